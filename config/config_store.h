@@ -1,0 +1,36 @@
+#pragma once
+// The settings file: plain text lines key=value, reread at every access and
+// never cached. A read of a missing key writes it with its default; every
+// value found passes through SelectTimedValue, so any setting may change with
+// weekday and time of day. One lock serialises all operations of the process;
+// a rewrite replaces the file atomically, so it is never lost or mixed.
+
+#include <string>
+#include <string_view>
+
+#include "config/config_keys.h"
+
+namespace parlavo::config {
+
+inline constexpr const char* kConfigFile = "PARLAVO.CFG";
+
+int CfgReadInt(const std::string& file, std::string_view key, int defaultValue);
+void CfgWriteInt(const std::string& file, std::string_view key, int value);
+std::string CfgReadString(const std::string& file, std::string_view key, std::string_view defaultValue);
+void CfgWriteString(const std::string& file, std::string_view key, std::string_view value);
+
+// The part of a timed value ("default~DD-DD,HH:MM-HH:MM,value~...") that
+// applies at the local time of the clock service.
+std::string SelectTimedValue(std::string_view value);
+
+// Decimal conversion of a setting's text: leading white space, optional sign,
+// digits up to the first non-digit; no digits give 0.
+int ParseSettingInt(std::string_view text);
+
+// The declared keys in PARLAVO.CFG of the working directory.
+inline int CfgRead(const IntKey& key) { return CfgReadInt(kConfigFile, key.name, key.defaultValue); }
+inline std::string CfgRead(const TextKey& key) { return CfgReadString(kConfigFile, key.name, key.defaultValue); }
+inline void CfgWrite(const IntKey& key, int value) { CfgWriteInt(kConfigFile, key.name, value); }
+inline void CfgWrite(const TextKey& key, std::string_view value) { CfgWriteString(kConfigFile, key.name, value); }
+
+}  // namespace parlavo::config

@@ -1,0 +1,29 @@
+#pragma once
+// The list files: ports (PARLAVO.PRT), known callers (PARLAVO.NAM),
+// remote-control actions (PARLAVO.ACT) and area names (PARLAVO.NUM). Every
+// lookup rereads the file, so an edit takes effect at the next call.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace parlavo::config {
+
+inline constexpr const char* kPortList = "PARLAVO.PRT";
+inline constexpr const char* kCallerList = "PARLAVO.NAM";
+inline constexpr const char* kActionList = "PARLAVO.ACT";
+inline constexpr const char* kAreaList = "PARLAVO.NUM";
+
+// Field `field` (1-based) of the first entry of `file` whose number matches
+// `key`, passed through SelectTimedValue; SelectTimedValue(defaultValue) when
+// there is no such entry or field, or the field begins with '*'.
+std::string ListLookup(std::string_view key, const std::string& file, int field, std::string_view defaultValue);
+
+using WarningSink = std::function<void(const std::string& text)>;
+
+// " (" + area name + ")" for the first line of PARLAVO.NUM whose prefix
+// begins `number`, else the empty text. A missing PARLAVO.NUM is reported to
+// `warn` as "PARLAVO.NUM not found!".
+std::string LookupAreaName(std::string_view number, const WarningSink& warn);
+
+}  // namespace parlavo::config

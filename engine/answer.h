@@ -1,0 +1,147 @@
+#pragma once
+// The answering engine's chief header. Below the engine, a LineDriver back end
+// (CAPI or modem) delivers calls and audio as line events; above it, the user
+// interface receives everything worth showing through one callback, sigFunc.
+// The engine runs no loop of its own: its work happens inside line events
+// raised on the back end's threads, inside the entry points called by the
+// user interface, and on a few short-lived threads of its own.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace parlavo::engine {
+
+// Line events, back end -> engine. Payloads: EV_CALL_OFFERED const CallInfo*;
+// EV_WARNING, EV_ERROR, EV_FATAL const char* text; EV_CONVERTING const int*;
+// EV_DTMF_KEY const char* (one character); the others none.
+enum LineEvent : int {
+  EV_CALL_OFFERED = 1,
+  EV_CONNECTED = 2,
+  EV_AUDIO_IN = 3,
+  EV_AUDIO_CLOSED = 4,
+  EV_TX_READY = 5,
+  EV_CALL_ENDED = 6,
+  EV_WARNING = 7,
+  EV_ERROR = 8,
+  EV_FATAL = 9,
+  EV_CONVERTING = 10,
+  EV_DTMF_KEY = 11,
+  EV_HANG_UP = 12,
+};
+
+// sigFunc events, engine -> user interface. Payloads: SIG_WARNING, SIG_ERROR,
+// SIG_FATAL, SIG_PLAY_SOUND const char*; SIG_CALL_INFO const CallDisplay*;
+// SIG_NEW_CALL const uint16_t* call number; SIG_CALL_DONE and SIG_CONVERTING
+// const int*; the others none. The sender's buffers are reused at once.
+enum SigCode : uint16_t {
+  SIG_WARNING = 1,
+  SIG_ERROR = 2,
+  SIG_FATAL = 3,
+  SIG_CALL_INFO = 4,
+  SIG_NEW_CALL = 5,
+  SIG_CALL_DONE = 6,
+  SIG_CONVERTING = 7,
+  SIG_RELOAD = 8,
+  SIG_CALL_DISCARDED = 9,
+  SIG_PLAY_SOUND = 10,
+  SIG_DEACTIVATED = 11,
+  SIG_QUIT = 12,
+};
+
+inline constexpr size_t kTextChars = 199;        // longest CallInfo/CallDisplay text
+inline constexpr size_t kRecordTextChars = 255;  // longest CallRecord text
+inline constexpr size_t kRxBufferBytes = 14336;  // LineReadAudio buffer
+inline constexpr size_t kTxBlockBytes = 1024;    // block the engine sends
+
+// The call being offered, built by the back end.
+struct CallInfo {
+  std::string caller;        // number as shown, or the no-number text
+  std::string callerNumber;  // the same number; never replaced by a name
+  std::string called;        // the MSN called; empty when unknown
+  uint8_t digital = 0;       // 1 for a data or fax call
+};
+
+// What the user interface shows of the call being offered.
+struct CallDisplay {
+  std::string port;          // port description, else the called number
+  std::string callerNumber;  // as in CallInfo
+  std::string caller;        // name, else caller text with area name
+  uint8_t digital = 0;
+};
+
+struct CallTime {
+  uint16_t year = 0, month = 0, weekday = 0, day = 0;
+  uint16_t hour = 0, minute = 0, second = 0, millisecond = 0;
+};
+
+// One stored call and its nine-line CALLnnnn.IDX file.
+struct CallRecord {
+  int32_t number = 0;
+  int32_t heard = 0;    // 0 new, 1 listened to
+  int32_t length = 0;   // message length in seconds; 0: no message
+  int32_t digital = 0;  // 1 for a data or fax call
+  CallTime when;        // local time the call was completed
+  std::string caller;
+  std::string callerNumber;
+  std::string port;
+  std::string wavName;  // CALLnnnn.WAV
+  std::string alwName;  // CALLnnnn.ALW
+  std::string idxName;  // CALLnnnn.IDX
+};
+
+// The engine's handler of line events (AnswerSigFunc), given to LineOpen.
+using LineEventHandler = std::function<void(int code, const void* payload)>;
+// The user interface's receiver of engine events.
+using SigFunc = std::function<void(uint16_t code, const void* payload)>;
+
+// The line operations a back end implements. Audio is line bytes at 8000
+// bytes per second. The engine sends audio only in answer to EV_TX_READY.
+class LineDriver {
+ public:
+  virtual ~LineDriver() = default;
+  // 0 opened; non-zero failed, after reporting the reason with EV_FATAL.
+  virtual int LineOpen(LineEventHandler handler) = 0;
+  virtual int LineClose() = 0;
+  virtual int LineListen(int enable) = 0;
+  virtual bool LineIsConnected() = 0;
+  virtual bool LineHasAudio() = 0;
+  virtual void LineResetAudio() = 0;
+  // Moves all received audio waiting (at most kRxBufferBytes) into `buffer`.
+  virtual size_t LineReadAudio(uint8_t* buffer) = 0;
+  virtual void LineWriteAudio(const uint8_t* bytes, size_t count) = 0;
+  virtual void LineStartRecordTimer() = 0;
+  virtual void LineHangUp() = 0;
+};
+
+// Makes the back end for a com_device value, or nullptr for "none".
+using LineDriverFactory = std::function<std::unique_ptr<LineDriver>(int comDevice)>;
+
+// Entry points for the user interface.
+// Starts the engine and opens the back end `chooseLine` makes for com_device.
+// 0 started, non-zero failed.
+int AnswerStart(SigFunc sigFunc, LineDriverFactory chooseLine);
+void AnswerStop();
+void AnswerListen();
+void AnswerConvertGreetings();
+void AnswerRecordWelcome(const std::string& path);
+bool AnswerIsConverting();
+void AnswerResetNewCalls();
+
+// The engine's handler of line events; back ends reach it through the
+// handler given to LineOpen, the engine's detectors call it directly.
+void AnswerSigFunc(int code, const void* payload);
+
+// For the CAPI back end: starts the CTI program for an incoming call's number.
+void AnswerStartCti(const std::string& number);
+// Values shared with the CAPI back end's callback decision.
+int AnswerLastMessageLength();
+bool AnswerCallbackSuppressed();
+void AnswerSetCallbackSuppressed(bool suppressed);
+// Marks the current call as one in which remote control is already used
+// (the callback call).
+void AnswerMarkRemoteControlUsed();
+
+}  // namespace parlavo::engine

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Configures and builds into build/ (or build-$PARLAVO_SANITIZE for a
+# sanitizer build). Programs land in build*/bin/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+sanitize="${PARLAVO_SANITIZE:-}"
+dir="build${sanitize:+-$sanitize}"
+cmake -S . -B "$dir" -G Ninja -DPARLAVO_SANITIZE="$sanitize" >/dev/null
+cmake --build "$dir" -j "$(nproc)"
+echo "$dir"

@@ -1,0 +1,19 @@
+#pragma once
+// Subcommands of parlavo-tool. Each takes the words after its name and
+// returns the process exit status; errors go to stderr with a non-zero status.
+
+#include <string>
+#include <vector>
+
+namespace parlavo::tool {
+
+using Args = std::vector<std::string>;
+
+// True when the words ask for help (--help or -h anywhere).
+bool WantsHelp(const Args& args);
+// Prints "parlavo-tool: " + text to stderr and returns 2.
+int UsageError(const std::string& text);
+
+int RunAlw2Wav(const Args& args);
+
+}  // namespace parlavo::tool
