@@ -1,0 +1,104 @@
+#include "config/list_files.h"
+
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "config/config_store.h"
+#include "config/text_file.h"
+
+namespace parlavo::config {
+namespace {
+
+// Serialises list lookups in this process (separate from the settings lock).
+std::mutex& ListLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The number of an entry as it is matched: only the digits of the first field
+// before its first '*'; `wildcard` tells whether a '*' ended it.
+struct EntryNumber {
+  std::string digits;
+  bool wildcard = false;
+};
+
+EntryNumber NumberOf(std::string_view firstField) {
+  EntryNumber number;
+  for (const char c : firstField) {
+    if (c == '*') {
+      number.wildcard = true;
+      break;
+    }
+    if (IsDigit(c)) number.digits.push_back(c);
+  }
+  return number;
+}
+
+// An entry matches the key exactly, or with a wildcard every key that begins
+// with its digits.
+bool Matches(const EntryNumber& number, std::string_view key) {
+  return number.wildcard ? key.substr(0, number.digits.size()) == number.digits : key == number.digits;
+}
+
+// The fields of a matching entry: its number first (also when its digits are
+// empty, as for the '?' of an entry without number), then the further fields
+// split at '|' with empty pieces skipped.
+std::vector<std::string_view> FieldsOf(std::string_view number, std::string_view rest) {
+  std::vector<std::string_view> fields{number};
+  while (!rest.empty()) {
+    const size_t bar = rest.find('|');
+    if (bar != 0) fields.push_back(rest.substr(0, bar));
+    if (bar == std::string_view::npos) break;
+    rest.remove_prefix(bar + 1);
+  }
+  return fields;
+}
+
+}  // namespace
+
+std::string ListLookup(std::string_view key, const std::string& file, int field, std::string_view defaultValue) {
+  std::lock_guard lock(ListLock());
+  std::string content;
+  std::optional<std::string> found;
+  if (ReadTextFile(file, content) == FileRead::Ok) {
+    ForEachLine(content, [&](std::string_view raw) {
+      if (!raw.empty() && (raw[0] == '#' || raw[0] == '*')) return true;
+      const std::string_view line = TrimTrailingSpace(raw);
+      const size_t bar = line.find('|');
+      const EntryNumber number = NumberOf(line.substr(0, bar));
+      if (!Matches(number, key)) return true;
+      const auto rest = bar == std::string_view::npos ? std::string_view{} : line.substr(bar + 1);
+      const auto fields = FieldsOf(number.digits, rest);
+      if (fields.size() == 1 && number.digits.empty()) return true;  // nothing but an empty number
+      if (field >= 1 && static_cast<size_t>(field) <= fields.size() && !fields[field - 1].starts_with('*'))
+        found = SelectTimedValue(fields[field - 1]);
+      else
+        found = SelectTimedValue(defaultValue);
+      return false;
+    });
+  }
+  return found ? *found : SelectTimedValue(defaultValue);
+}
+
+std::string LookupAreaName(std::string_view number, const WarningSink& warn) {
+  std::string content;
+  if (ReadTextFile(kAreaList, content) != FileRead::Ok) {
+    if (warn) warn(std::string(kAreaList) + " not found!");
+    return {};
+  }
+  std::string result;
+  ForEachLine(content, [&](std::string_view line) {
+    const size_t colon = line.find(':');
+    if (colon == std::string_view::npos || !number.starts_with(line.substr(0, colon))) return true;
+    std::string_view name = line.substr(colon + 1);
+    if (name.ends_with('\r')) name.remove_suffix(1);
+    result = " (" + std::string(name) + ")";
+    return false;
+  });
+  return result;
+}
+
+}  // namespace parlavo::config
