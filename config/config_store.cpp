@@ -22,13 +22,13 @@ std::mutex& ConfigLock() {
   return lock;
 }
 
-// The value of the first line that holds `key` for reading: trimmed at its
-// end, at least 8 characters, no '#' anywhere, key before the first '='
+// The value of the first line that holds `key` for reading: cut at a NUL
+// byte as a C string would be, trimmed at its end, at least 8 characters, no '#' anywhere, key before the first '='
 // equal without regard to case (blanks are part of the key).
 std::optional<std::string_view> FindReadableValue(std::string_view content, std::string_view key) {
   std::optional<std::string_view> found;
   ForEachLine(content, [&](std::string_view raw) {
-    const std::string_view line = TrimTrailingSpace(raw);
+    const std::string_view line = TrimTrailingSpace(raw.substr(0, raw.find('\0')));
     if (line.size() < 8 || line.find('#') != std::string_view::npos) return true;
     const size_t eq = line.find('=');
     if (eq == std::string_view::npos || !EqualsIgnoreCase(line.substr(0, eq), key)) return true;
