@@ -1,0 +1,240 @@
+// Engine lifecycle, background services and the dispatch of line events.
+
+#include "engine/answer.h"
+
+#include <cstdio>
+
+#include "audio/greeting_jobs.h"
+#include "config/config_store.h"
+#include "engine/engine_state.h"
+#include "platform/clock.h"
+#include "platform/system_services.h"
+
+namespace parlavo::engine {
+namespace keys = config::keys;
+using config::CfgRead;
+
+namespace {
+
+constexpr int kStopSettleMs = 700;
+constexpr int kConversionPollMs = 250;
+constexpr int kBeepPauseMs = 250;
+
+os::PriorityClass PriorityOf(int setting) {
+  switch (setting) {
+    case 1:
+      return os::PriorityClass::Idle;
+    case 3:
+      return os::PriorityClass::High;
+    case 4:
+      return os::PriorityClass::RealTime;
+    default:
+      return os::PriorityClass::Normal;
+  }
+}
+
+// Sends SIG_RELOAD every `seconds` until stopped.
+void RunRefresh(std::stop_token stop, int seconds) {
+  while (os::SleepMs(int64_t{seconds} * 1000, stop)) TheEngine().Send(SIG_RELOAD, nullptr);
+}
+
+struct BeeperSettings {
+  int frequencyHz;
+  int durationMs;
+  int delayMs;
+};
+
+// After every delay, one beep for each new call since the last reset.
+void RunBeeper(std::stop_token stop, BeeperSettings settings) {
+  while (os::SleepMs(settings.delayMs, stop)) {
+    const int calls = TheEngine().newCalls.load();
+    for (int i = 0; i < calls && !stop.stop_requested(); ++i) {
+      os::Services().SpeakerBeep(settings.frequencyHz, settings.durationMs);
+      if (!os::SleepMs(kBeepPauseMs, stop)) return;
+    }
+  }
+}
+
+void StartBackgroundServices(Engine& engine) {
+  if (const int rescan = CfgRead(keys::kRescanTime))
+    engine.refresh = std::jthread([rescan](std::stop_token stop) { RunRefresh(stop, rescan); });
+  if (CfgRead(keys::kBeepOnCalls)) {
+    const BeeperSettings settings{CfgRead(keys::kBeepOnCallsFrequency), CfgRead(keys::kBeepOnCallsDuration),
+                                  CfgRead(keys::kBeepOnCallsDelay)};
+    engine.beeper = std::jthread([settings](std::stop_token stop) { RunBeeper(stop, settings); });
+  }
+}
+
+void StopBackgroundServices(Engine& engine) {
+  engine.refresh = std::jthread();
+  engine.beeper = std::jthread();
+}
+
+void WaitWhile(bool (*busy)()) {
+  while (busy()) os::SleepMs(kConversionPollMs);
+}
+
+void ReadCodecFlag(Engine& engine) { engine.ulaw = CfgRead(keys::kParlavoCodecUlaw) != 0; }
+
+}  // namespace
+
+void DtmfFlags::Clear() {
+  for (auto* flag :
+       {&keyReceived, &welcomeSkipped, &remoteControlUsed, &deletionAsked, &actionCarriedOut, &callbackEntry})
+    flag->store(false);
+}
+
+void Engine::Send(uint16_t code, const void* payload) {
+  SigFunc target;
+  {
+    std::lock_guard lock(sigMutex);
+    target = sigFunc;
+  }
+  if (target) target(code, payload);
+}
+
+void Engine::SetSigFunc(SigFunc function) {
+  std::lock_guard lock(sigMutex);
+  sigFunc = std::move(function);
+}
+
+SigFunc Engine::Sender() {
+  return [this](uint16_t code, const void* payload) { Send(code, payload); };
+}
+
+audio::GreetingReporter Engine::GreetingReports() {
+  return {[this](const std::string& text) { Send(SIG_WARNING, text.c_str()); },
+          [this](int running) { Send(SIG_CONVERTING, &running); }};
+}
+
+void Engine::StartWaiter(std::function<void(std::stop_token)> task) {
+  std::lock_guard lock(waitersMutex);
+  waiters.emplace_back(std::move(task));
+}
+
+// A waiter whose action leads to AnswerStop on its own thread is detached
+// rather than joined by itself.
+void Engine::StopWaiters() {
+  std::vector<std::jthread> stopping;
+  {
+    std::lock_guard lock(waitersMutex);
+    stopping.swap(waiters);
+  }
+  for (auto& waiter : stopping) {
+    waiter.request_stop();
+    if (waiter.get_id() == std::this_thread::get_id()) waiter.detach();
+  }
+}
+
+Engine& TheEngine() {
+  static Engine engine;
+  return engine;
+}
+
+int AnswerStart(SigFunc sigFunc, LineDriverFactory chooseLine) {
+  Engine& engine = TheEngine();
+  // sigFunc is in place first: the greeting conversion reports through it.
+  engine.SetSigFunc(std::move(sigFunc));
+  os::Services().SetPriority(PriorityOf(CfgRead(keys::kParlavoPriority)));
+  ReadCodecFlag(engine);
+  if (CfgRead(keys::kParlavoActiveOnStartup)) config::CfgWrite(keys::kParlavoActive, 1);
+  audio::StartConvertAllGreetings(engine.GreetingReports());
+  StartBackgroundServices(engine);
+  engine.line = chooseLine ? chooseLine(CfgRead(keys::kComDevice)) : nullptr;
+  if (engine.line && engine.line->LineOpen(AnswerSigFunc) == 0) return 0;
+  // Not started: the user interface will not call AnswerStop.
+  engine.line.reset();
+  StopBackgroundServices(engine);
+  return 1;
+}
+
+void AnswerStop() {
+  Engine& engine = TheEngine();
+  if (engine.line) {
+    engine.line->LineListen(0);
+    os::SleepMs(kStopSettleMs);
+    engine.line->LineClose();
+  }
+  StopBackgroundServices(engine);
+  engine.StopWaiters();
+  WaitWhile([] { return audio::GreetingConversionsRunning() > 0; });
+  WaitWhile(AnswerIsConverting);
+  engine.line.reset();
+}
+
+void AnswerListen() {
+  Engine& engine = TheEngine();
+  if (engine.line) engine.line->LineListen(1);
+  ReadCodecFlag(engine);
+}
+
+void AnswerConvertGreetings() {
+  Engine& engine = TheEngine();
+  audio::StartConvertAllGreetings(engine.GreetingReports());
+  ReadCodecFlag(engine);
+}
+
+void AnswerRecordWelcome(const std::string& path) {
+  Engine& engine = TheEngine();
+  std::lock_guard lock(engine.welcomeMutex);
+  engine.recordWelcomeNext = true;
+  engine.welcomeTarget = path;
+}
+
+bool AnswerIsConverting() { return TheEngine().store.IsConverting(); }
+
+void AnswerResetNewCalls() { TheEngine().newCalls = 0; }
+
+int AnswerLastMessageLength() { return TheEngine().lastMessageLength.load(); }
+bool AnswerCallbackSuppressed() { return TheEngine().callbackSuppressed.load(); }
+void AnswerSetCallbackSuppressed(bool suppressed) { TheEngine().callbackSuppressed = suppressed; }
+void AnswerMarkRemoteControlUsed() { TheEngine().call.flags.remoteControlUsed = true; }
+
+void AnswerSigFunc(int code, const void* payload) {
+  Engine& engine = TheEngine();
+  switch (code) {
+    case EV_CALL_OFFERED:
+      OnCallOffered(engine, *static_cast<const CallInfo*>(payload));
+      break;
+    case EV_CONNECTED:
+      OnConnected(engine);
+      break;
+    case EV_AUDIO_IN:
+      OnAudioIn(engine);
+      break;
+    case EV_AUDIO_CLOSED:
+      OnAudioClosed(engine);
+      break;
+    case EV_TX_READY:
+      OnTxReady(engine);
+      break;
+    case EV_CALL_ENDED:
+      OnCallEnded(engine);
+      break;
+    case EV_WARNING:
+      engine.Send(SIG_WARNING, payload);
+      break;
+    case EV_ERROR:
+      engine.Send(SIG_ERROR, payload);
+      break;
+    case EV_FATAL:
+      engine.Send(SIG_FATAL, payload);
+      break;
+    case EV_CONVERTING:
+      engine.Send(SIG_CONVERTING, payload);
+      break;
+    case EV_DTMF_KEY:
+      HandleKey(engine, *static_cast<const char*>(payload));
+      break;
+    case EV_HANG_UP:
+      if (engine.line) engine.line->LineHangUp();
+      break;
+    default: {
+      char text[64];
+      std::snprintf(text, sizeof text, "ANSWER: Unknown SigFunc: %d\n", code);
+      engine.Send(SIG_WARNING, text);
+    }
+  }
+}
+
+}  // namespace parlavo::engine

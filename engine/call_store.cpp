@@ -1,0 +1,262 @@
+#include "engine/call_store.h"
+
+#include <algorithm>
+#include <bitset>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "audio/wav_writer.h"
+#include "config/config_store.h"
+
+namespace parlavo::engine {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr size_t kIdxLines = 9;
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The number "CALL%04d" reads from a name: up to four digits after CALL; -1 without any.
+int CallNumberOf(const std::string& name) {
+  int number = 0;
+  size_t digits = 0;
+  while (digits < 4 && 4 + digits < name.size() && std::isdigit(static_cast<unsigned char>(name[4 + digits]))) {
+    number = number * 10 + (name[4 + digits] - '0');
+    ++digits;
+  }
+  return digits ? number : -1;
+}
+
+// `name` up to its first '.', followed by `extension`.
+std::string WithExtension(const std::string& name, const char* extension) {
+  return name.substr(0, name.find('.')) + extension;
+}
+
+std::vector<std::string> ReadLines(const std::string& path, size_t maxLines) {
+  std::vector<std::string> lines;
+  std::ifstream in(path, std::ios::binary);
+  std::string line;
+  while (lines.size() < maxLines && std::getline(in, line)) lines.push_back(line);
+  return lines;
+}
+
+std::string TrimmedField(std::string line) {
+  if (line.size() > kRecordTextChars) line.resize(kRecordTextChars);
+  while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+  return line;
+}
+
+// Up to three numbers separated by `separator` ("7.3.2001", "09:05:31").
+void ParseTriple(const std::string& text, char separator, uint16_t* a, uint16_t* b, uint16_t* c) {
+  uint16_t* parts[] = {a, b, c};
+  size_t start = 0;
+  for (uint16_t* part : parts) {
+    const size_t end = text.find(separator, start);
+    *part = static_cast<uint16_t>(config::ParseSettingInt(text.substr(start, end - start)));
+    if (end == std::string::npos) return;
+    start = end + 1;
+  }
+}
+
+uintmax_t FileSize(const std::string& name) {
+  std::error_code ec;
+  const uintmax_t size = fs::file_size(name, ec);
+  return ec ? 0 : size;
+}
+
+bool StartsWithRiff(const std::string& name) {
+  char head[4] = {};
+  std::ifstream in(name, std::ios::binary);
+  return in.read(head, sizeof head) && std::string_view(head, 4) == "RIFF";
+}
+
+void RemoveFile(const std::string& name) {
+  std::error_code ignored;
+  fs::remove(name, ignored);
+}
+
+bool RenameFile(const std::string& from, const std::string& to) {
+  std::error_code ec;
+  fs::rename(from, to, ec);
+  return !ec;
+}
+
+// Keeps the raw bytes of `name` as its .ALW and replaces `name` by the WAV
+// copy. Each file appears complete under its name (written beside, renamed
+// over); a failure leaves the raw recording for the next job.
+void ConvertRawRecording(const std::string& name, bool eightBit) {
+  const std::string alwName = WithExtension(name, ".ALW");
+  std::error_code ec;
+  fs::copy_file(name, kConvTemp, fs::copy_options::overwrite_existing, ec);
+  if (ec || !RenameFile(kConvTemp, alwName) || !audio::ConvertAlwToWav(alwName, kConvTemp, eightBit) ||
+      !RenameFile(kConvTemp, name))
+    RemoveFile(kConvTemp);
+}
+
+void DeleteCallFiles(const std::string& name) {
+  for (const char* extension : {".IDX", ".ALW", ".WAV"}) RemoveFile(WithExtension(name, extension));
+}
+
+// Deletes every call with a message (length above 0); calls without one stay.
+void DeleteMessages() {
+  for (const std::string& idx : ListCallFiles(".IDX")) {
+    CallRecord record;
+    if (ReadCallRecord(record, idx) && record.length > 0) DeleteCallFiles(idx);
+  }
+}
+
+void DiscardCall(const FinishedCall& call, const SigFunc& send) {
+  send(SIG_CALL_DISCARDED, nullptr);
+  if (!call.recordName.empty()) {
+    const std::string stem = call.recordName.substr(0, call.recordName.rfind('.'));
+    RemoveFile(call.recordName);
+    RemoveFile(stem + ".ALW");
+    RemoveFile(stem + ".IDX");
+  }
+  if (call.deleteMessages) {
+    DeleteMessages();
+    send(SIG_RELOAD, nullptr);
+  }
+}
+
+}  // namespace
+
+std::string CallFileName(int number, const char* extension) {
+  char name[16];
+  std::snprintf(name, sizeof name, "CALL%04d", number);
+  return name + std::string(extension);
+}
+
+std::vector<std::string> ListCallFiles(const char* extension) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const std::string upper = Upper(name);
+    if (upper.starts_with("CALL") && upper.ends_with(extension)) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+int WriteCallRecord(const CallRecord& record) {
+  FILE* file = std::fopen(record.idxName.c_str(), "w");
+  if (!file) return 0;
+  const CallTime& w = record.when;
+  std::fprintf(file, "%s\n%02hu.%02hu.%04hu\n%02hu:%02hu:%02hu\n%d\n%s\n%s\n%d\n%d\n%s\n", record.caller.c_str(), w.day,
+               w.month, w.year, w.hour, w.minute, w.second, record.length, record.port.c_str(), record.wavName.c_str(),
+               record.heard, record.digital, record.callerNumber.c_str());
+  return std::fclose(file) == 0 ? 1 : 0;
+}
+
+int ReadCallRecord(CallRecord& record, const std::string& idxName) {
+  std::ifstream probe(idxName, std::ios::binary);
+  if (!probe) return 0;
+  const std::string fileName = fs::path(idxName).filename().string();
+  const size_t digits = fileName.find_first_of("0123456789");
+  record.number = digits == std::string::npos ? 0 : config::ParseSettingInt(fileName.substr(digits));
+  record.idxName = idxName;
+  record.alwName = CallFileName(record.number, ".ALW");
+  // Missing lines read as empty texts and zeros, as a cleared record holds them.
+  std::vector<std::string> lines = ReadLines(idxName, kIdxLines);
+  for (std::string& line : lines) line = TrimmedField(line);
+  lines.resize(kIdxLines, std::string());
+  CallTime& w = record.when;
+  record.caller = lines[0];
+  ParseTriple(lines[1], '.', &w.day, &w.month, &w.year);
+  ParseTriple(lines[2], ':', &w.hour, &w.minute, &w.second);
+  record.length = config::ParseSettingInt(lines[3]);
+  record.port = lines[4];
+  record.wavName = lines[5];
+  record.heard = config::ParseSettingInt(lines[6]);
+  record.digital = config::ParseSettingInt(lines[7]);
+  record.callerNumber = lines[8];
+  return 1;
+}
+
+void MarkAllHeard() {
+  for (const std::string& idx : ListCallFiles(".IDX")) {
+    if (FileSize(idx) == 0) continue;
+    std::vector<std::string> lines = ReadLines(idx, kIdxLines);
+    lines.resize(kIdxLines, std::string());
+    lines[6] = "1";
+    {
+      std::ofstream out(kRecordTemp, std::ios::binary | std::ios::trunc);
+      for (const std::string& line : lines) out << line << '\n';
+      if (!out.flush()) continue;
+    }
+    if (!RenameFile(kRecordTemp, idx)) RemoveFile(kRecordTemp);
+  }
+}
+
+std::string CallStore::NextCallFile(bool welcome, const SigFunc& send) {
+  std::string name = welcome ? kWelcomeNext : "";
+  uint16_t number = 0;
+  if (!welcome) {
+    std::bitset<kMaxCallNumber + 1> taken;
+    int highestWav = 0;
+    for (const char* extension : {".WAV", ".ALW", ".IDX"}) {
+      for (const std::string& file : ListCallFiles(extension)) {
+        const int n = CallNumberOf(Upper(file));
+        if (n < 0) continue;
+        taken.set(n);
+        if (std::string_view(extension) == ".WAV") highestWav = std::max(highestWav, n);
+      }
+    }
+    auto isFree = [&](int n) { return !taken.test(n); };
+    for (int n = highestWav + 1; n <= kMaxCallNumber && !number; ++n)
+      if (isFree(n)) number = static_cast<uint16_t>(n);
+    for (int n = 1; n <= highestWav && !number; ++n)
+      if (isFree(n)) number = static_cast<uint16_t>(n);
+    if (number) name = CallFileName(number, ".WAV");
+  }
+  {
+    std::lock_guard lock(inProgressMutex_);
+    inProgress_ = name;
+  }
+  send(SIG_NEW_CALL, &number);
+  return name;
+}
+
+void CallStore::EndRecording() {
+  std::lock_guard lock(inProgressMutex_);
+  inProgress_.clear();
+}
+
+bool CallStore::InProgress(const std::string& name) {
+  std::lock_guard lock(inProgressMutex_);
+  return !inProgress_.empty() && name == inProgress_;
+}
+
+uint64_t CallStore::QueueJob() {
+  std::lock_guard lock(jobMutex_);
+  jobsRunning_.fetch_add(1);
+  return nextTicket_++;
+}
+
+void CallStore::ConvertCalls(uint64_t ticket, const FinishedCall& call, const SigFunc& send) {
+  {
+    std::unique_lock lock(jobMutex_);
+    jobTurn_.wait(lock, [&] { return serving_ == ticket; });
+  }
+  const bool eightBit = config::CfgRead(config::keys::kWave16bit) == 0;
+  for (const std::string& name : ListCallFiles(".WAV"))
+    if (!InProgress(name) && FileSize(name) > 0 && !StartsWithRiff(name)) ConvertRawRecording(name, eightBit);
+  if (call.discard) {
+    DiscardCall(call, send);
+  } else {
+    int length = call.length;
+    send(SIG_CALL_DONE, &length);
+  }
+  std::lock_guard lock(jobMutex_);
+  ++serving_;
+  jobsRunning_.fetch_sub(1);
+  jobTurn_.notify_all();
+}
+
+}  // namespace parlavo::engine

@@ -1,0 +1,113 @@
+#pragma once
+// The engine's state behind the free entry points of answer.h, shared by
+// the lifecycle (answer.cpp), call handling (call_flow.cpp) and remote
+// control (remote_control.cpp). Events of one call arrive one at a time from
+// the back end; what other threads read (the CAPI back end, conversion jobs,
+// the beeper and the action waiters) is atomic or locked.
+
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <mutex>
+#include <stop_token>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "audio/dtmf.h"
+#include "audio/greeting_jobs.h"
+#include "engine/answer.h"
+#include "engine/call_store.h"
+#include "engine/silence.h"
+
+namespace parlavo::engine {
+
+enum class CallState : int { Idle = 0, Ringing = 1, Welcome = 2, Beep = 3, Recording = 4, RemotePlayback = 5 };
+
+inline constexpr int kBeepBlocksAfterWelcome = 4;
+inline constexpr int kTxBlocksInFlight = 7;  // blocks sent at once when remote playback starts
+inline constexpr size_t kMaxCodeChars = 223;
+
+// The DTMF marks of one call (remote control).
+struct DtmfFlags {
+  std::atomic<bool> keyReceived{false};
+  std::atomic<bool> welcomeSkipped{false};
+  std::atomic<bool> remoteControlUsed{false};
+  std::atomic<bool> deletionAsked{false};
+  std::atomic<bool> actionCarriedOut{false};
+  std::atomic<bool> callbackEntry{false};
+  void Clear();
+};
+
+// The call being handled, from EV_CALL_OFFERED to EV_CALL_ENDED.
+struct CallSession {
+  std::atomic<CallState> state{CallState::Idle};
+  bool active = false;  // offered and not yet ended
+  bool dtmfSupport = true;
+  bool playBeep = true;
+  std::string recordName;
+  std::string welcomeName;
+  bool recordsWelcome = false;  // the recording becomes the new welcome text
+  std::FILE* recordFile = nullptr;
+  uint64_t recordedBytes = 0;
+  std::FILE* welcomeFile = nullptr;
+  std::FILE* playbackFile = nullptr;
+  int beepBlocks = 0;
+  int maxSilenceSeconds = 0;
+  SilenceDetector silence;
+  DtmfFlags flags;
+  std::string code;  // keys entered so far
+  std::atomic<bool> handlingKey{false};
+};
+
+struct Engine {
+  // sigFunc of the user interface; safe to call from any thread.
+  void Send(uint16_t code, const void* payload);
+  void SetSigFunc(SigFunc sigFunc);
+  // Send as a SigFunc for jobs, and the reporter of greeting conversions.
+  SigFunc Sender();
+  audio::GreetingReporter GreetingReports();
+  // Starts a thread that AnswerStop stops and joins (action waiters).
+  void StartWaiter(std::function<void(std::stop_token)> task);
+  void StopWaiters();
+
+  std::mutex sigMutex;
+  SigFunc sigFunc;
+  std::unique_ptr<LineDriver> line;  // set while a back end is open
+  std::atomic<bool> ulaw{false};
+  std::atomic<int> newCalls{0};
+  std::atomic<int> lastMessageLength{0};
+  std::atomic<bool> callbackSuppressed{false};
+
+  std::mutex welcomeMutex;  // AnswerRecordWelcome runs on the user interface thread
+  bool recordWelcomeNext = false;
+  std::string welcomeTarget;
+
+  std::jthread refresh;
+  std::jthread beeper;
+  std::mutex waitersMutex;
+  std::vector<std::jthread> waiters;
+
+  audio::DtmfDetector dtmf;  // its key mark lives as long as the process
+  CallStore store;
+  CallSession call;
+  std::vector<uint8_t> rxBuffer = std::vector<uint8_t>(kRxBufferBytes);
+};
+
+Engine& TheEngine();
+
+// Call handling, on the back end's thread.
+void OnCallOffered(Engine& engine, const CallInfo& info);
+void OnConnected(Engine& engine);
+void OnTxReady(Engine& engine);
+void OnAudioIn(Engine& engine);
+void OnAudioClosed(Engine& engine);
+void OnCallEnded(Engine& engine);
+
+// Remote control: one key reported by the DTMF detector or the back end.
+void HandleKey(Engine& engine, char key);
+// Builds ALL_CALL.ALW from every CALL*.ALW and marks all calls heard.
+void BuildPlaybackFile();
+inline constexpr const char* kPlaybackFile = "ALL_CALL.ALW";
+
+}  // namespace parlavo::engine
