@@ -6,6 +6,7 @@
 // one, and not again until a frame without a key. Every fed block starts a
 // new frame; fewer than 205 samples left at the end of a block are dropped.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -23,6 +24,10 @@ struct DtmfThresholds {
 class DtmfDetector {
  public:
   static constexpr size_t kFrameSamples = 205;
+  static constexpr size_t kFilters = 16;
+  // Goertzel energy of each filter: k even is a DTMF frequency, k + 1 its
+  // second harmonic.
+  using Energies = std::array<int32_t, kFilters>;
   // Called synchronously for each new key with the byte offset, within the
   // fed block, of the frame that reported it.
   using KeyHandler = std::function<void(char key, size_t frameOffset)>;
@@ -33,7 +38,17 @@ class DtmfDetector {
   // The "key present in the last frame" mark.
   bool KeyPresent() const { return keyPresent_; }
 
+  // The sample a received byte stands for, as the filters see it.
+  static int32_t ConvertSample(uint8_t byte, Law law);
+  // The energies of one frame of converted samples. Products are exact (as if
+  // widened to 64 bits), so results equal plain 32-bit arithmetic wherever
+  // that does not overflow; every value stays within 32 bits for any input.
+  static Energies FrameEnergies(std::span<const int32_t, kFrameSamples> frame);
+
  private:
+  // Applies the decision to one frame's energies; returns the new key or 0.
+  char Decide(const Energies& energies);
+
   DtmfThresholds thresholds_;
   bool keyPresent_ = false;
 };

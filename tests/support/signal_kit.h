@@ -1,0 +1,47 @@
+#pragma once
+// Test signals at 8000 samples per second: tones, DTMF key sequences,
+// silence and white noise as linear 16-bit samples, and their coding into
+// A-law line bytes or µ-law codes. Levels are peak amplitudes on the 16-bit
+// scale; DbmToAmplitude turns a level in dBm0 into one (0 dBm0 is a sine
+// 3.14 dB below full scale, as for A-law).
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace parlavo::test {
+
+using Samples = std::vector<int16_t>;
+
+constexpr int kSampleRate = 8000;
+// -10 dBm0 per tone: a strong, clean key for the detector.
+constexpr double kDtmfAmplitude = 7218.0;
+
+double DbmToAmplitude(double dBm0);
+int SamplesFor(int ms);
+
+// Sum of sines of the given frequencies, each with the given peak amplitude,
+// clipped to the 16-bit range.
+Samples Tones(std::span<const double> frequencies, int ms, double amplitude);
+Samples TonePair(double f1, double f2, int ms, double amplitude);
+Samples Silence(int ms);
+// Uniform white noise with the given RMS, repeatable for a seed.
+Samples WhiteNoise(int ms, double rms, uint32_t seed = 1);
+
+// Row and column frequency of a key of "123A456B789C*0#D"; false for others.
+bool DtmfFrequencies(char key, double& row, double& column);
+// Each key as a tone pair of toneMs followed by gapMs of silence; characters
+// that are no key become silence of the same length.
+Samples DtmfLinear(std::string_view keys, int toneMs = 100, int gapMs = 100, double amplitude = kDtmfAmplitude);
+
+void Append(Samples& to, const Samples& more);
+
+std::vector<uint8_t> ToAlawLine(std::span<const int16_t> samples);  // mirrored A-law
+std::vector<uint8_t> ToUlaw(std::span<const int16_t> samples);      // µ-law codes
+uint8_t LinearToUlaw(int x);
+
+std::vector<uint8_t> DtmfAlaw(std::string_view keys, int toneMs = 100, int gapMs = 100,
+                              double amplitude = kDtmfAmplitude);
+
+}  // namespace parlavo::test
