@@ -10,16 +10,28 @@ namespace parlavo::audio {
 
 struct GreetingReporter {
   std::function<void(const std::string& text)> warning;  // user-visible problem texts
-  std::function<void(int running)> converting;          // non-zero: conversions are running
+  std::function<void(int running)> converting;           // non-zero: conversions are running
 };
 
-// Converts every greeting the settings and lists name (welcome and ringing
-// files, fields 3 and 8 of the port and caller lists), each only when its
-// .ALW is older than the WAV file.
+// Converts every greeting the settings and lists name (field 3 of each line
+// of the caller list, then of the port list, then the welcome and the ringing
+// file of the settings), each only when its .ALW is older than the WAV file.
 void StartConvertAllGreetings(const GreetingReporter& reporter);
 // Converts one greeting (the job keeps its own copy of the path).
 void StartConvertGreeting(const std::string& path, const GreetingReporter& reporter);
-// Number of greeting conversion jobs running now.
+// Number of greeting conversion jobs running now (0 or 1). A job that waits
+// for another one to finish is not counted yet.
 int GreetingConversionsRunning();
+
+// The .ALW file for a greeting: its base name (after the last '/' or '\')
+// with the first ".wav", in any letter case, replaced by ".ALW", in the
+// working directory; empty when the base name holds no ".wav".
+std::string AlwTargetName(const std::string& path);
+
+// Converts one greeting now, on the calling thread. Skipped silently when the
+// path begins with '*', has no .ALW name, or its .ALW is not older than it.
+// Problems with the file go to reporter.warning. Returns 1 when a target was
+// written, else 0.
+int ConvertWavToAlw(const std::string& path, const GreetingReporter& reporter);
 
 }  // namespace parlavo::audio
