@@ -16,6 +16,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"alw2wav", RunAlw2Wav, "convert a recording of line bytes into a WAV file"},
+    {"trace", RunTrace, "print the trace block of a CAPI message given in hex"},
 };
 
 void PrintUsage(FILE* out) {

@@ -15,5 +15,6 @@ bool WantsHelp(const Args& args);
 int UsageError(const std::string& text);
 
 int RunAlw2Wav(const Args& args);
+int RunTrace(const Args& args);
 
 }  // namespace parlavo::tool

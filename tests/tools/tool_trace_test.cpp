@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+struct Run {
+  int status = -1;
+  std::string out;
+};
+
+// Runs parlavo-tool with `arguments` (fixed test text, no quoting needed) and captures stdout.
+Run RunTool(const std::string& arguments) {
+  const char* bin = std::getenv("PARLAVO_BIN");
+  Run run;
+  FILE* pipe = popen((std::string(bin ? bin : ".") + "/parlavo-tool " + arguments + " 2>/dev/null").c_str(), "r");
+  if (!pipe) return run;
+  std::array<char, 4096> chunk;
+  while (size_t n = std::fread(chunk.data(), 1, chunk.size(), pipe)) run.out.append(chunk.data(), n);
+  const int raw = pclose(pipe);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return run;
+}
+
+TEST(ToolTrace, PrintsTheBlockOfAMessage) {
+  const auto run = RunTool("trace 0e00 0200 04 82 4b00 01010000 9034");
+  ASSERT_EQ(run.status, 0);
+  EXPECT_TRUE(run.out.starts_with("  API GET MESSAGE\n| Applikationsnummer.......: 0x0002\n")) << run.out;
+  EXPECT_NE(run.out.find("| | Message................: DISCONNECT_IND\n"), std::string::npos) << run.out;
+  EXPECT_TRUE(
+      run.out.ends_with("| PLCI.....................: 0x00000101\n"
+                        "| Reason...................: 0x3490 (52/144)\n"
+                        "--------------------------\n"))
+      << run.out;
+}
+
+TEST(ToolTrace, RejectsBadHexWithAnErrorStatus) {
+  for (const char* arguments : {"trace 0e0", "trace 0e00 02zz", "trace"}) {
+    SCOPED_TRACE(arguments);
+    const auto run = RunTool(arguments);
+    EXPECT_NE(run.status, 0);
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+}  // namespace
