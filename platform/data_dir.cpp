@@ -1,0 +1,57 @@
+#include "platform/data_dir.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <system_error>
+
+namespace parlavo::os {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsWritableDir(const fs::path& dir) {
+  std::error_code error;
+  return !dir.empty() && fs::is_directory(dir, error) && access(dir.c_str(), W_OK | X_OK) == 0;
+}
+
+// $XDG_DATA_HOME when it is an absolute path, else ~/.local/share.
+fs::path UserDataHome() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && fs::path(xdg).is_absolute()) return xdg;
+  const char* home = std::getenv("HOME");
+  if (home && *home) return fs::path(home) / ".local" / "share";
+  return {};
+}
+
+}  // namespace
+
+fs::path ExecutableDir() {
+  std::error_code error;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", error);
+  return error ? fs::path() : exe.parent_path();
+}
+
+fs::path ChooseDataDir(const std::string& option, const fs::path& executableDir) {
+  if (!option.empty()) return option;
+  if (IsWritableDir(executableDir)) return executableDir;
+  const fs::path home = UserDataHome();
+  return home.empty() ? home : home / "parlavo";
+}
+
+std::string EnterDataDir(const fs::path& dir, const std::vector<fs::path>& bundled) {
+  if (dir.empty()) return "no data directory: give --data-dir DIR or set HOME";
+  std::error_code error;
+  fs::create_directories(dir, error);
+  if (error || !fs::is_directory(dir)) return "cannot create the data directory " + dir.string();
+  for (const auto& file : bundled) {
+    const fs::path installed = dir / file.filename();
+    if (!fs::exists(installed, error) && fs::exists(file, error)) fs::copy_file(file, installed, error);
+    if (error) return "cannot install " + file.string() + " into " + dir.string() + ": " + error.message();
+  }
+  fs::current_path(dir, error);
+  if (error) return "cannot enter the data directory " + dir.string() + ": " + error.message();
+  return {};
+}
+
+}  // namespace parlavo::os

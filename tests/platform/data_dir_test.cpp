@@ -1,0 +1,77 @@
+#include "platform/data_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "tests/support/temp_dir.h"
+
+namespace parlavo::os {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ~ScopedEnv() { old_.empty() ? unsetenv(name_) : setenv(name_, old_.c_str(), 1); }
+
+ private:
+  const char* name_;
+  std::string old_;
+};
+
+TEST(DataDirTest, OptionThenWritableExecutableDirThenUserDataHome) {
+  test::TempWorkDir dir;
+  const fs::path exeDir = dir.path() / "bin";
+  fs::create_directory(exeDir);
+  ScopedEnv xdg("XDG_DATA_HOME", (dir.path() / "xdg").c_str());
+  ScopedEnv home("HOME", (dir.path() / "home").c_str());
+
+  EXPECT_EQ(ChooseDataDir("/srv/calls", exeDir), fs::path("/srv/calls"));
+  EXPECT_EQ(ChooseDataDir("", exeDir), exeDir);
+  EXPECT_EQ(ChooseDataDir("", dir.path() / "gone"), dir.path() / "xdg" / "parlavo");
+  {
+    ScopedEnv relative("XDG_DATA_HOME", "relative/path");
+    EXPECT_EQ(ChooseDataDir("", ""), dir.path() / "home" / ".local" / "share" / "parlavo");
+  }
+  ScopedEnv noXdg("XDG_DATA_HOME", nullptr);
+  ScopedEnv noHome("HOME", nullptr);
+  EXPECT_EQ(ChooseDataDir("", ""), fs::path());
+  EXPECT_NE(EnterDataDir({}, {}), "");
+}
+
+TEST(DataDirTest, EnteringCreatesTheDirectoryAndInstallsMissingDataFiles) {
+  test::TempWorkDir dir;
+  dir.Write("PARLAVO.NUM", "089:Munich\n");
+  const fs::path bundled = dir.path() / "PARLAVO.NUM";
+  const fs::path data = dir.path() / "a" / "b";
+
+  EXPECT_EQ(EnterDataDir(data, {bundled, dir.path() / "ABSENT.TXT"}), "");
+  EXPECT_EQ(fs::current_path(), data);
+  EXPECT_EQ(dir.Read("a/b/PARLAVO.NUM"), "089:Munich\n");
+  EXPECT_FALSE(fs::exists(data / "ABSENT.TXT"));
+
+  dir.Write("a/b/PARLAVO.NUM", "own list\n");  // a user's list is never replaced
+  EXPECT_EQ(EnterDataDir(data, {bundled}), "");
+  EXPECT_EQ(dir.Read("a/b/PARLAVO.NUM"), "own list\n");
+}
+
+TEST(DataDirTest, FileInPlaceOfTheDirectoryIsAnError) {
+  test::TempWorkDir dir;
+  dir.Write("taken", "x");
+  EXPECT_NE(EnterDataDir(dir.path() / "taken", {}), "");
+  EXPECT_EQ(fs::current_path(), dir.path());
+}
+
+TEST(DataDirTest, ExecutableDirIsWhereThisTestRuns) {
+  EXPECT_TRUE(fs::exists(ExecutableDir() / "parlavo_platform_tests"));
+}
+
+}  // namespace
+}  // namespace parlavo::os
