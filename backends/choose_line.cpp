@@ -1,0 +1,20 @@
+#include "backends/choose_line.h"
+
+#include "capi/capi_line.h"
+#include "modem/modem_line.h"
+
+namespace parlavo::backends {
+
+std::unique_ptr<engine::LineDriver> ChooseLineDriver(int comDevice) {
+  switch (comDevice) {
+    case 0:
+    case 2:
+      return capi::MakeCapiLine();
+    case 3:
+      return modem::MakeModemLine();
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace parlavo::backends

@@ -1,0 +1,230 @@
+#include <fstream>
+
+#include "capi/capi_internal.h"
+#include "config/config_store.h"
+#include "config/list_files.h"
+#include "platform/clock.h"
+
+namespace parlavo::capi {
+namespace {
+
+using config::CfgRead;
+using config::ListLookup;
+namespace keys = config::keys;
+
+constexpr uint16_t kRejectBusy = 3;
+constexpr uint16_t kCipTelephony = 16;
+constexpr uint16_t kCipDigital = 2;
+constexpr size_t kPortLineChars = 199;
+constexpr int kAnswerStepMs = 300;
+constexpr int kHungUpRespMs = 200;
+constexpr int kConversionPollMs = 250;
+constexpr int kAfterConversionMs = 1500;
+constexpr int kRecordLimitExtraMs = 2048;
+
+enum Reaction { kNormal = 0, kBusy = 1, kRefuse = 2, kUnavailable = 3 };
+
+// Field `field` of the port entry, then of the caller entry when the caller
+// entry is enabled (its field 7 begins with "1").
+std::string ListValue(const std::string& caller, const std::string& called, int field, const std::string& start) {
+  std::string value = ListLookup(called, config::kPortList, field, start);
+  if (ListLookup(caller, config::kCallerList, 7, "1").starts_with('1'))
+    value = ListLookup(caller, config::kCallerList, field, value);
+  return value;
+}
+
+std::string ApplyZeroBehavior(std::string caller) {
+  switch (CfgRead(keys::kZeroBehavior)) {
+    case 1:
+      if (caller.starts_with('0')) caller.erase(0, 1);
+      return caller;
+    case 2:
+      return "0" + caller;
+    default:
+      return caller;
+  }
+}
+
+// Stops a helper thread and waits for it, unless it is the caller itself.
+void EndThread(std::jthread& thread) {
+  if (!thread.joinable()) return;
+  thread.request_stop();
+  if (thread.get_id() == std::this_thread::get_id())
+    thread.detach();
+  else
+    thread.join();
+}
+
+}  // namespace
+
+uint16_t RejectFor(int reaction) {
+  switch (reaction) {
+    case kNormal:
+      return 0;
+    case kBusy:
+      return 3;
+    case kRefuse:
+      return 1;
+    case kUnavailable:
+      return 8;
+    default:
+      return static_cast<uint16_t>(reaction);
+  }
+}
+
+std::string BuildEnabledPorts(const std::string& portListFile) {
+  std::string ports = "|";
+  std::ifstream file(portListFile);
+  std::string line;
+  while (std::getline(file, line)) {
+    line = line.substr(0, kPortLineChars);
+    if (line.empty() || line.starts_with('#') || line.find('|') == std::string::npos) continue;
+    std::vector<std::string> pieces;
+    for (size_t at = 0; at <= line.size();) {
+      const size_t end = std::min(line.find('|', at), line.size());
+      if (end > at) pieces.push_back(line.substr(at, end - at));
+      at = end + 1;
+    }
+    if (pieces.size() >= 7 && pieces[6].starts_with('1')) ports += line.substr(0, line.find('|'));
+    ports += "|";
+  }
+  return ports;
+}
+
+void CapiLine::OnConnectInd(const MessageView& message, std::stop_token) {
+  const uint32_t plci = message.Dword(kOffsetIdent);
+  PutMsg(BuildAlertReq(Request(), plci));
+  if (state_ != CS_LISTENING) {
+    // One call at a time: a second one is refused as busy and forgotten.
+    PutMsg(BuildConnectResp(Response(message.Number()), plci, kRejectBusy));
+    return;
+  }
+  AcceptCall(message);
+  const uint16_t cip = message.Word(kOffsetCipValue);
+  if (CfgRead(keys::kParlavoActive) == 0 || cip == kCipDigital) {
+    reaction_ = kUnavailable;
+    SendConnectResp(plci_, connectIndNumber_, reaction_);
+  } else if (reaction_ != kNormal) {
+    SendConnectResp(plci_, connectIndNumber_, reaction_);
+  } else {
+    StartAnswerDelay();
+  }
+}
+
+// Takes the call as the current one, logs it, offers it to the engine and
+// chooses its reaction, record limit and answer delay.
+void CapiLine::AcceptCall(const MessageView& message) {
+  connectIndNumber_ = message.Number();
+  answered_ = false;
+  enabledPorts_ = BuildEnabledPorts(config::kPortList);
+  debug_.Open(CfgRead(keys::kFilenameDebug));
+  callLog_.Open(CfgRead(keys::kFilenameLog));
+  debugDataB3_ = CfgRead(keys::kDebugDataB3);
+  LineResetAudio();
+  SetState(CS_SETUP);
+  plci_ = message.Dword(kOffsetIdent);
+  callEnded_ = false;
+  engine_.setCallbackSuppressed(false);
+
+  const std::string caller = ApplyZeroBehavior(CallerText(message));
+  callLog_.AddTime(os::GetClock().LocalNow());
+  callLog_.AddField(caller);
+  callLog_.AddField(ListLookup(caller, config::kCallerList, 2, caller));
+  lastCaller_ = caller;
+
+  const std::string called = CalledNumberText(message.Struct(kOffsetConnectIndStructs, 0));
+  callLog_.AddField(called);
+  announced_ = enabledPorts_ == "|" || enabledPorts_.find(called) != std::string::npos;
+  lastCalled_ = called;
+  callLog_.AddField(ListLookup(called, config::kPortList, 2, called));
+
+  const engine::CallInfo info{caller, caller, called,
+                              message.Word(kOffsetCipValue) == kCipDigital ? uint8_t{1} : uint8_t{0}};
+  if (announced_) Raise(engine::EV_CALL_OFFERED, &info);
+  ChooseReaction(caller, called);
+}
+
+std::string CapiLine::CallerText(const MessageView& message) {
+  const auto noNumber = [&] {
+    return CfgRead(message.Word(kOffsetCipValue) == kCipTelephony ? keys::kTextUnknownIsdn : keys::kTextUnknownAnalog);
+  };
+  const auto calling = message.Struct(kOffsetConnectIndStructs, 1);
+  if (calling.empty()) return noNumber();
+  std::string caller = CallingNumberText(calling);
+  engine_.startCti(caller);
+  return caller.empty() ? noNumber() : caller;
+}
+
+// Reaction, record limit and answer delay as the lists give them (and as
+// they are logged); then a called number that is not an enabled port is
+// refused.
+void CapiLine::ChooseReaction(const std::string& caller, const std::string& called) {
+  const std::string reaction = ListValue(caller, called, 4, "0");
+  const bool digit = !reaction.empty() && reaction[0] >= '0' && reaction[0] <= '9';
+  reaction_ = digit ? reaction[0] - '0' : kNormal;
+  callLog_.AddField(reaction);
+
+  const std::string limit = ListValue(caller, called, 5, std::to_string(CfgRead(keys::kDefaultMaxRecordTime)));
+  recordLimit_ = config::ParseSettingInt(limit);
+  callLog_.AddField(limit);
+
+  const std::string delay = ListValue(caller, called, 6, std::to_string(defaultAnswerDelay_.load()));
+  answerDelay_ = config::ParseSettingInt(delay);
+  callLog_.AddField(delay);
+  callLog_.EndLine();
+
+  if (enabledPorts_.size() > 1 && enabledPorts_.find("|" + called + "|") == std::string::npos) reaction_ = kRefuse;
+}
+
+void CapiLine::SendConnectResp(uint32_t plci, uint16_t number, int reaction) {
+  PutMsg(BuildConnectResp(Response(number), plci, RejectFor(reaction)));
+}
+
+void CapiLine::StartAnswerDelay() {
+  StartThread(answerDelayThread_, [this](std::stop_token stop) { AnswerDelay(stop); });
+}
+
+// Rings for the answer delay in 300 ms steps (counted only while both
+// switches are on), waits for greeting conversions, then answers; a caller
+// who hung up meanwhile is sent a busy response.
+void CapiLine::AnswerDelay(std::stop_token stop) {
+  const int switches = CfgRead(keys::kParlavoActive) & CfgRead(keys::kParlavoActiveTime);
+  const int64_t delayMs = int64_t{answerDelay_} * 1000;
+  for (int64_t waited = 0; waited < delayMs && !callEnded_;) {
+    if (!os::SleepMs(kAnswerStepMs, stop)) return;
+    if (switches != 0) waited += kAnswerStepMs;
+  }
+  if (callEnded_) {
+    if (!os::SleepMs(kHungUpRespMs, stop)) return;
+    reaction_ = kBusy;
+    return SendConnectResp(plci_, connectIndNumber_, reaction_);
+  }
+  bool converting = false;
+  while (engine_.greetingConversionsRunning() != 0) {
+    converting = true;
+    if (!os::SleepMs(kConversionPollMs, stop)) return;
+  }
+  if (converting && !os::SleepMs(kAfterConversionMs, stop)) return;
+  if (callEnded_) reaction_ = kBusy;
+  SendConnectResp(plci_, connectIndNumber_, reaction_);
+}
+
+void CapiLine::LineStartRecordTimer() {
+  const int64_t limitMs = int64_t{recordLimit_} * 1000 + kRecordLimitExtraMs;
+  StartThread(recordThread_, [this, limitMs](std::stop_token stop) {
+    if (os::SleepMs(limitMs, stop)) LineHangUp();
+  });
+}
+
+void CapiLine::StopThread(std::jthread& thread) {
+  std::lock_guard lock(threadLock_);
+  EndThread(thread);
+}
+
+void CapiLine::StartThread(std::jthread& thread, std::function<void(std::stop_token)> body) {
+  std::lock_guard lock(threadLock_);
+  EndThread(thread);
+  thread = std::jthread(std::move(body));
+}
+
+}  // namespace parlavo::capi
