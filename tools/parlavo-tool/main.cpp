@@ -16,6 +16,8 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"alw2wav", RunAlw2Wav, "convert a recording of line bytes into a WAV file"},
+    {"wav2alw", RunWav2Alw, "convert a WAV file into line bytes as greetings are converted"},
+    {"design", RunDesign, "print the resampling filter for a source rate"},
     {"trace", RunTrace, "print the trace block of a CAPI message given in hex"},
 };
 

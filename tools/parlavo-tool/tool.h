@@ -15,6 +15,8 @@ bool WantsHelp(const Args& args);
 int UsageError(const std::string& text);
 
 int RunAlw2Wav(const Args& args);
+int RunWav2Alw(const Args& args);
+int RunDesign(const Args& args);
 int RunTrace(const Args& args);
 
 }  // namespace parlavo::tool
