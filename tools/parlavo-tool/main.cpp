@@ -18,6 +18,9 @@ constexpr Command kCommands[] = {
     {"alw2wav", RunAlw2Wav, "convert a recording of line bytes into a WAV file"},
     {"wav2alw", RunWav2Alw, "convert a WAV file into line bytes as greetings are converted"},
     {"design", RunDesign, "print the resampling filter for a source rate"},
+    {"timed", RunTimed, "print the part of a timed setting value in force now or at a given time"},
+    {"lookup", RunLookup, "print a field of the list entry that matches a number"},
+    {"area", RunArea, "print a number with its area name from PARLAVO.NUM"},
     {"trace", RunTrace, "print the trace block of a CAPI message given in hex"},
 };
 

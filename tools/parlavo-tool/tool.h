@@ -17,6 +17,9 @@ int UsageError(const std::string& text);
 int RunAlw2Wav(const Args& args);
 int RunWav2Alw(const Args& args);
 int RunDesign(const Args& args);
+int RunTimed(const Args& args);
+int RunLookup(const Args& args);
+int RunArea(const Args& args);
 int RunTrace(const Args& args);
 
 }  // namespace parlavo::tool
