@@ -154,6 +154,7 @@ void AnswerStop() {
     engine.line->LineListen(0);
     os::SleepMs(kStopSettleMs);
     engine.line->LineClose();
+    OnLineClosed(engine);
   }
   StopBackgroundServices(engine);
   engine.StopWaiters();

@@ -233,6 +233,11 @@ void OnAudioClosed(Engine& engine) {
   CloseFile(call.playbackFile);
 }
 
+void OnLineClosed(Engine& engine) {
+  OnAudioClosed(engine);
+  OnCallEnded(engine);
+}
+
 void OnCallEnded(Engine& engine) {
   // Only the first end of a call counts; a late or repeated one changes nothing.
   if (engine.call.active) FinishCall(engine);

@@ -103,6 +103,8 @@ void OnTxReady(Engine& engine);
 void OnAudioIn(Engine& engine);
 void OnAudioClosed(Engine& engine);
 void OnCallEnded(Engine& engine);
+// The back end is closed: a call it left open ends here, so its recording is kept.
+void OnLineClosed(Engine& engine);
 
 // Remote control: one key reported by the DTMF detector or the back end.
 void HandleKey(Engine& engine, char key);

@@ -1,0 +1,128 @@
+#include "frontend/call_record_keeper.h"
+
+#include <filesystem>
+
+#include "config/config_store.h"
+#include "engine/call_store.h"
+#include "platform/clock.h"
+
+namespace parlavo::frontend {
+namespace keys = config::keys;
+using engine::CallRecord;
+
+namespace {
+
+constexpr int kEmptyCallDeleteDelayMs = 1000;
+constexpr const char* kUnknownSigText = "Unknown sigFunc in Parlavo";
+
+WindowRequest Post(int code, std::string text = {}) { return {WindowRequest::Kind::Post, code, std::move(text), {}}; }
+
+WindowRequest PostRecord(int code, const CallRecord& record) { return {WindowRequest::Kind::Post, code, {}, record}; }
+
+std::string TextOf(const void* payload) { return payload ? static_cast<const char*>(payload) : ""; }
+
+engine::CallTime Now() {
+  const os::LocalTime t = os::GetClock().LocalNow();
+  auto u16 = [](int v) { return static_cast<uint16_t>(v); };
+  return {u16(t.year), u16(t.month),  u16(t.weekday), u16(t.day),
+          u16(t.hour), u16(t.minute), u16(t.second),  u16(t.millisecond)};
+}
+
+void DeleteAudioFiles(const CallRecord& record) {
+  std::error_code ignored;
+  std::filesystem::remove(record.wavName, ignored);
+  std::filesystem::remove(record.alwName, ignored);
+}
+
+WindowRequest ActivityStatus() { return Post(config::CfgRead(keys::kParlavoActive) ? kStatusActive : kStatusDisabled); }
+
+}  // namespace
+
+std::vector<WindowRequest> CallRecordKeeper::OnSig(uint16_t code, const void* payload) {
+  using namespace engine;
+  switch (code) {
+    case SIG_WARNING:
+      return {Post(kShowWarning, TextOf(payload))};
+    case SIG_ERROR:
+      return {Post(kShowError, TextOf(payload))};
+    case SIG_FATAL:
+      return {Post(kShowFatal, TextOf(payload))};
+    case SIG_CALL_INFO:
+      return {ShowCallInfo(*static_cast<const CallDisplay*>(payload))};
+    case SIG_NEW_CALL:
+      NewCall(*static_cast<const uint16_t*>(payload));
+      return {};
+    case SIG_CALL_DONE:
+      return CallDone(*static_cast<const int*>(payload));
+    case SIG_CONVERTING:
+      return {Post(payload && *static_cast<const int*>(payload) ? kStatusConverting : kStatusActive)};
+    case SIG_RELOAD:
+      return {Post(kReloadList)};
+    case SIG_CALL_DISCARDED:
+      TakeOldest();
+      return {Post(kClosePopup), Post(kReloadList)};
+    case SIG_PLAY_SOUND:
+      return {{WindowRequest::Kind::PlaySound, 0, TextOf(payload), {}}};
+    case SIG_DEACTIVATED:
+      return {Post(kStatusDisabled)};
+    case SIG_QUIT:
+      return {{WindowRequest::Kind::Close, 0, {}, {}}};
+    default:
+      return {Post(kShowWarning, kUnknownSigText)};
+  }
+}
+
+CallRecord CallRecordKeeper::Current() const {
+  std::lock_guard lock(mutex_);
+  return current_;
+}
+
+void CallRecordKeeper::NewCall(uint16_t number) {
+  CallRecord record;
+  record.number = number;
+  record.wavName = engine::CallFileName(number, ".WAV");
+  record.alwName = engine::CallFileName(number, ".ALW");
+  record.idxName = engine::CallFileName(number, ".IDX");
+  std::lock_guard lock(mutex_);
+  open_.push_back(record);
+  current_ = record;
+}
+
+WindowRequest CallRecordKeeper::ShowCallInfo(const engine::CallDisplay& display) {
+  std::lock_guard lock(mutex_);
+  for (CallRecord* record : {&current_, open_.empty() ? nullptr : &open_.back()}) {
+    if (!record) continue;
+    record->digital = display.digital;
+    record->caller = display.caller;
+    record->callerNumber = display.callerNumber;
+    record->port = display.port;
+  }
+  return PostRecord(kShowPopup, current_);
+}
+
+CallRecord CallRecordKeeper::TakeOldest() {
+  std::lock_guard lock(mutex_);
+  if (open_.empty()) return current_;
+  CallRecord oldest = open_.front();
+  open_.pop_front();
+  return oldest;
+}
+
+std::vector<WindowRequest> CallRecordKeeper::CallDone(int length) {
+  std::vector<WindowRequest> requests{Post(kClosePopup)};
+  CallRecord record = TakeOldest();
+  record.length = length;
+  record.when = Now();
+  const bool listed = record.number != 0;
+  if (listed && length == 0 && config::CfgRead(keys::kWindowIgnoreEmpty)) {
+    os::SleepMs(kEmptyCallDeleteDelayMs);
+    DeleteAudioFiles(record);
+  } else if (listed) {
+    requests.push_back(PostRecord(kAddCall, record));
+    engine::WriteCallRecord(record);
+  }
+  requests.push_back(ActivityStatus());
+  return requests;
+}
+
+}  // namespace parlavo::frontend

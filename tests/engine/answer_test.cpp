@@ -1,0 +1,93 @@
+// Engine lifecycle, the choice of back end and the dispatch of line events.
+
+#include "tests/engine/engine_harness.h"
+
+namespace parlavo::test {
+namespace {
+using namespace engine;
+namespace keys = config::keys;
+
+using AnswerTest = EngineTest;
+
+TEST_F(AnswerTest, StartAppliesSettingsAndOpensTheChosenLine) {
+  Set(keys::kComDevice, 3);
+  Set(keys::kParlavoActive, 0);
+  ASSERT_EQ(Start(), 0);
+  EXPECT_EQ(comDevices_, std::vector<int>{3});
+  EXPECT_EQ(config::CfgRead(keys::kParlavoActive), 1);
+  EXPECT_EQ(services_.Priorities(), std::vector<os::PriorityClass>{os::PriorityClass::Normal});
+  EXPECT_TRUE(line_->Listening());
+
+  ScriptedLine* line = line_;
+  Stop();
+  EXPECT_EQ(line_->ListenCalls(), (std::vector<int>{1, 0}));
+  EXPECT_TRUE(line->Closed());
+}
+
+TEST_F(AnswerTest, PriorityClassFollowsTheSetting) {
+  const std::pair<int, os::PriorityClass> cases[] = {{1, os::PriorityClass::Idle},
+                                                     {3, os::PriorityClass::High},
+                                                     {4, os::PriorityClass::RealTime},
+                                                     {9, os::PriorityClass::Normal}};
+  for (const auto& [setting, priority] : cases) {
+    Set(keys::kParlavoPriority, setting);
+    ASSERT_EQ(Start(), 0);
+    Stop();
+    EXPECT_EQ(services_.Priorities().back(), priority) << setting;
+  }
+}
+
+TEST_F(AnswerTest, StartFailsWithTheBackEndsTextOrSilentlyWithoutBackEnd) {
+  EXPECT_NE(Start({1, "ISDNAPI: API_REGISTER failed!\nShutting down.", 7}), 0);
+  ASSERT_EQ(sigs_.Count(SIG_FATAL), 1u);
+  EXPECT_EQ(sigs_.Of(SIG_FATAL)[0].text, "ISDNAPI: API_REGISTER failed!\nShutting down.");
+
+  const int none = AnswerStart(SigFunc(), [](int) { return std::unique_ptr<LineDriver>(); });
+  EXPECT_NE(none, 0);
+  EXPECT_EQ(sigs_.Count(SIG_FATAL) + sigs_.Count(SIG_ERROR), 1u);
+}
+
+TEST_F(AnswerTest, BackEndReportsPassThroughAndUnknownEventsWarn) {
+  ASSERT_EQ(Start(), 0);
+  const int converting = 1;
+  line_->Raise(EV_WARNING, "w");
+  line_->Raise(EV_ERROR, "e");
+  line_->Raise(EV_FATAL, "f");
+  line_->Raise(EV_CONVERTING, &converting);
+  line_->Raise(13);
+  EXPECT_EQ(sigs_.Of(SIG_WARNING).front().text, "w");
+  EXPECT_EQ(sigs_.Of(SIG_ERROR).at(0).text, "e");
+  EXPECT_EQ(sigs_.Of(SIG_FATAL).at(0).text, "f");
+  EXPECT_EQ(sigs_.Of(SIG_CONVERTING).back().value, 1);
+  EXPECT_EQ(sigs_.Of(SIG_WARNING).back().text, "ANSWER: Unknown SigFunc: 13\n");
+  line_->Raise(EV_HANG_UP);
+  EXPECT_EQ(line_->HangUps(), 1);
+}
+
+TEST_F(AnswerTest, RefreshThreadReloadsTheListUntilStopped) {
+  Set(keys::kRescanTime, 60);
+  ASSERT_EQ(Start(), 0);
+  WaitUntil([&] { return sigs_.Count(SIG_RELOAD) >= 3; });
+  Stop();
+  const size_t reloads = sigs_.Count(SIG_RELOAD);
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  EXPECT_EQ(sigs_.Count(SIG_RELOAD), reloads);
+}
+
+TEST_F(AnswerTest, BeeperSoundsOncePerNewCallUntilReset) {
+  Set(keys::kBeepOnCalls, 1);
+  ASSERT_EQ(Start(), 0);
+  for (int i = 0; i < 3; ++i) {
+    line_->OfferCall(Caller("0301234"));
+    EndCallAndConvert();
+  }
+  WaitUntil([&] { return services_.Beeps().size() >= 6; });
+  EXPECT_EQ(services_.Beeps().front(), (std::pair<int, int>{4000, 500}));
+  AnswerResetNewCalls();
+  const size_t afterReset = services_.Beeps().size();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));  // about 20 beeper periods
+  EXPECT_LE(services_.Beeps().size(), afterReset + 3) << "at most the burst that was sounding";
+}
+
+}  // namespace
+}  // namespace parlavo::test

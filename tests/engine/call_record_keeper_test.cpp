@@ -1,0 +1,122 @@
+// The user interface's side of the call records.
+
+#include "frontend/call_record_keeper.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "config/config_store.h"
+#include "engine/call_store.h"
+#include "platform/clock.h"
+#include "tests/support/temp_dir.h"
+
+namespace parlavo::test {
+namespace {
+using namespace engine;
+using frontend::WindowRequest;
+using Kind = WindowRequest::Kind;
+
+class KeeperTest : public ::testing::Test {
+ protected:
+  KeeperTest() {
+    clock_.SetLocalTime({2001, 3, 7, 3, 9, 5, 31, 0});
+    os::SetClock(&clock_);
+  }
+  ~KeeperTest() override { os::SetClock(nullptr); }
+
+  std::vector<WindowRequest> NewCall(uint16_t number, const std::string& caller) {
+    keeper_.OnSig(SIG_NEW_CALL, &number);
+    const CallDisplay display{"Office", caller + "-number", caller, 0};
+    return keeper_.OnSig(SIG_CALL_INFO, &display);
+  }
+  std::vector<WindowRequest> Done(int length) { return keeper_.OnSig(SIG_CALL_DONE, &length); }
+
+  static std::vector<std::pair<Kind, int>> Codes(const std::vector<WindowRequest>& requests) {
+    std::vector<std::pair<Kind, int>> codes;
+    for (const auto& r : requests) codes.emplace_back(r.kind, r.code);
+    return codes;
+  }
+
+  TempWorkDir dir_;
+  os::TestClock clock_{1000};
+  frontend::CallRecordKeeper keeper_;
+};
+
+TEST_F(KeeperTest, SimpleEventsBecomeWindowRequests) {
+  const int one = 1, zero = 0;
+  struct Case {
+    uint16_t code;
+    const void* payload;
+    std::vector<std::pair<Kind, int>> requests;
+    std::string text;
+  };
+  const Case cases[] = {
+      {SIG_WARNING, "careful", {{Kind::Post, 1}}, "careful"},
+      {SIG_ERROR, "bad", {{Kind::Post, 2}}, "bad"},
+      {SIG_FATAL, "worse", {{Kind::Post, 3}}, "worse"},
+      {SIG_CONVERTING, &one, {{Kind::Post, 10}}, ""},
+      {SIG_CONVERTING, &zero, {{Kind::Post, 8}}, ""},
+      {SIG_RELOAD, nullptr, {{Kind::Post, 5}}, ""},
+      {SIG_CALL_DISCARDED, nullptr, {{Kind::Post, 7}, {Kind::Post, 5}}, ""},
+      {SIG_PLAY_SOUND, "ringing.wav", {{Kind::PlaySound, 0}}, "ringing.wav"},
+      {SIG_DEACTIVATED, nullptr, {{Kind::Post, 9}}, ""},
+      {SIG_QUIT, nullptr, {{Kind::Close, 0}}, ""},
+      {13, nullptr, {{Kind::Post, 1}}, "Unknown sigFunc in Parlavo"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    const auto requests = keeper_.OnSig(c.code, c.payload);
+    EXPECT_EQ(Codes(requests), c.requests);
+    EXPECT_EQ(requests[0].text, c.text);
+  }
+}
+
+TEST_F(KeeperTest, CompletedCallIsListedAndWritten) {
+  const auto popup = NewCall(7, "Anna");
+  ASSERT_EQ(popup.size(), 1u);
+  EXPECT_EQ(popup[0].code, frontend::kShowPopup);
+  EXPECT_EQ(popup[0].record.caller, "Anna");
+  const auto done = Done(3);
+  EXPECT_EQ(Codes(done), (std::vector<std::pair<Kind, int>>{{Kind::Post, 7}, {Kind::Post, 4}, {Kind::Post, 8}}));
+  EXPECT_EQ(done[1].record.number, 7);
+  EXPECT_EQ(dir_.Read("CALL0007.IDX"), "Anna\n07.03.2001\n09:05:31\n3\nOffice\nCALL0007.WAV\n0\n0\nAnna-number\n");
+
+  config::CfgWrite(config::keys::kParlavoActive, 0);
+  NewCall(8, "Bob");
+  EXPECT_EQ(Done(0).back().code, frontend::kStatusDisabled);
+  EXPECT_TRUE(std::filesystem::exists("CALL0008.IDX")) << "empty calls are listed unless ignored";
+}
+
+TEST_F(KeeperTest, EmptyCallIsDeletedWhenIgnoredAndWelcomeRecordingIsNotListed) {
+  config::CfgWrite(config::keys::kWindowIgnoreEmpty, 1);
+  dir_.Write("CALL0001.WAV", "");
+  NewCall(1, "Anna");
+  EXPECT_EQ(Codes(Done(0)), (std::vector<std::pair<Kind, int>>{{Kind::Post, 7}, {Kind::Post, 8}}));
+  EXPECT_FALSE(std::filesystem::exists("CALL0001.WAV"));
+  EXPECT_FALSE(std::filesystem::exists("CALL0001.IDX"));
+
+  NewCall(0, "Me");
+  EXPECT_EQ(Codes(Done(12)), (std::vector<std::pair<Kind, int>>{{Kind::Post, 7}, {Kind::Post, 8}}));
+  EXPECT_TRUE(ListCallFiles(".IDX").empty());
+}
+
+TEST_F(KeeperTest, ReportsCompleteCallsInTheOrderTheyWereAnnounced) {
+  NewCall(1, "Anna");
+  NewCall(2, "Bob");  // rings while the job of call 1 still runs
+  EXPECT_EQ(keeper_.Current().caller, "Bob");
+  Done(4);
+  keeper_.OnSig(SIG_CALL_DISCARDED, nullptr);
+  NewCall(3, "Carl");
+  Done(1);
+  CallRecord record;
+  ASSERT_EQ(ReadCallRecord(record, "CALL0001.IDX"), 1);
+  EXPECT_EQ(record.caller, "Anna");
+  EXPECT_EQ(record.length, 4);
+  EXPECT_FALSE(std::filesystem::exists("CALL0002.IDX"));
+  ASSERT_EQ(ReadCallRecord(record, "CALL0003.IDX"), 1);
+  EXPECT_EQ(record.caller, "Carl");
+}
+
+}  // namespace
+}  // namespace parlavo::test

@@ -1,0 +1,143 @@
+// Remote control: keys, codes of the action list and the actions.
+
+#include <filesystem>
+
+#include "engine/beep_block.h"
+#include "engine/call_store.h"
+#include "tests/engine/engine_harness.h"
+#include "tests/support/signal_kit.h"
+
+namespace parlavo::test {
+namespace {
+using namespace engine;
+namespace keys = config::keys;
+
+class RemoteControlTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    dir_.Write("WELCOME.ALW", std::string(20 * 1024, 'w'));
+    ASSERT_EQ(Start(), 0);
+  }
+  static void Keys(const std::string& keys) {
+    for (char key : keys) AnswerSigFunc(EV_DTMF_KEY, &key);
+  }
+  // Answers a call and stops after the first blocks of the welcome text.
+  void CallInWelcome() {
+    line_->OfferCall(Caller("0301234"));
+    line_->Connect();
+  }
+  void StoreCall(int number, const std::string& audio, int length) {
+    dir_.Write(CallFileName(number, ".ALW"), audio);
+    dir_.Write(CallFileName(number, ".WAV"), "RIFF" + audio);
+    dir_.Write(CallFileName(number, ".IDX"), "X\n01.01.2020\n10:00:00\n" + std::to_string(length) + "\nP\n" +
+                                                 CallFileName(number, ".WAV") + "\n0\n0\n1\n");
+  }
+};
+
+std::string Beep() { return std::string(BeepBlock().begin(), BeepBlock().end()); }
+
+TEST_F(RemoteControlTest, RemoteControlPlaysAllMessagesAndDiscardsTheCall) {
+  StoreCall(1, std::string(3000, 'a'), 0);
+  StoreCall(2, std::string(5000, 'b'), 1);
+  dir_.Write(config::kActionList, "1234|REMOTECONTROL| | | |1\n");
+  CallInWelcome();
+  line_->ClearSent();
+  line_->DeliverAudio(DtmfAlaw("1234"));  // through the detector, during the welcome text
+  line_->PumpTx();
+
+  std::string expected = Beep() + std::string(3000, 'a') + Beep() + std::string(5000, 'b');
+  for (int i = 0; i < 5; ++i) expected += std::string(1024, '\0') + Beep();
+  const auto sent = line_->Sent();
+  EXPECT_EQ(std::string(sent.begin(), sent.end()), expected);
+  EXPECT_EQ(dir_.Read("ALL_CALL.ALW"), expected);
+  for (int n : {1, 2}) {
+    CallRecord record;
+    ASSERT_EQ(ReadCallRecord(record, CallFileName(n, ".IDX")), 1);
+    EXPECT_EQ(record.heard, 1);
+  }
+
+  Keys("*");
+  EndCallAndConvert();
+  EXPECT_FALSE(std::filesystem::exists("CALL0003.WAV"));
+  EXPECT_FALSE(std::filesystem::exists("CALL0003.IDX"));
+  EXPECT_FALSE(std::filesystem::exists("CALL0002.IDX")) << "the message was deleted as asked with *";
+  EXPECT_FALSE(std::filesystem::exists("CALL0002.ALW"));
+  EXPECT_TRUE(std::filesystem::exists("CALL0001.IDX")) << "a call without message stays";
+  EXPECT_EQ(sigs_.Count(SIG_CALL_DISCARDED), 1u);
+  EXPECT_EQ(sigs_.Count(SIG_CALL_DONE), 0u);
+}
+
+TEST_F(RemoteControlTest, HashSkipsTheWelcomeAndEmptiesTheCode) {
+  dir_.Write(config::kActionList, "1234|/usr/bin/prog|--one \"two words\"| | |1\n");
+  CallInWelcome();
+  Keys("12#");
+  line_->PumpTx();
+  EXPECT_EQ(line_->RecordTimerStarts(), 1) << "the welcome text stopped, beep done";
+  Keys("1234");
+  const auto programs = services_.Programs();
+  ASSERT_EQ(programs.size(), 1u);
+  EXPECT_EQ(programs[0].program, "/usr/bin/prog");
+  EXPECT_EQ(programs[0].arguments, (std::vector<std::string>{"--one", "two words"}));
+  EndCallAndConvert();
+  EXPECT_TRUE(ListCallFiles(".WAV").empty()) << "a call with an action is not stored";
+}
+
+TEST_F(RemoteControlTest, DisabledOrUnknownCodesKeepGrowing) {
+  dir_.Write(config::kActionList, "1234|QUIT| | | |0\n12345|DEACTIVATE| | | |1\n");
+  CallInWelcome();
+  Keys("1234");
+  EXPECT_EQ(line_->HangUps(), 0);
+  Keys("5");
+  EXPECT_EQ(sigs_.Count(SIG_DEACTIVATED), 1u);
+  EXPECT_EQ(config::CfgRead(keys::kParlavoActive), 0);
+  EXPECT_EQ(line_->HangUps(), 0) << "DEACTIVATE does not end the call";
+}
+
+TEST_F(RemoteControlTest, CodeStopsGrowingAt223Keys) {
+  struct Case {
+    std::string entry;
+    bool reached;
+  };
+  const Case cases[] = {{std::string(222, '1') + "2", true}, {std::string(223, '1') + "2", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry.size());
+    dir_.Write(config::kActionList, c.entry + "|/bin/true| | | |1\n");
+    const size_t before = services_.Programs().size();
+    CallInWelcome();
+    Keys(c.entry);
+    EXPECT_EQ(services_.Programs().size() - before, c.reached ? 1u : 0u);
+    EndCallAndConvert();
+  }
+}
+
+TEST_F(RemoteControlTest, SetCallbackStoresTheFollowingDigits) {
+  dir_.Write(config::kActionList, "4711|SETCALLBACK| | | |1\n");
+  CallInWelcome();
+  Keys("4711089A55");
+  EXPECT_EQ(config::CfgRead(keys::kCallBackNumber), "08955");
+  EXPECT_TRUE(AnswerCallbackSuppressed());
+  Keys("#12");
+  EXPECT_EQ(config::CfgRead(keys::kCallBackNumber), "12");
+  EndCallAndConvert();
+  EXPECT_EQ(sigs_.Count(SIG_CALL_DISCARDED), 1u);
+}
+
+TEST_F(RemoteControlTest, QuitAndRebootActOnlyAfterTheLineIsFree) {
+  dir_.Write(config::kActionList, "1111|QUIT| | | |1\n2222|REBOOT| | | |1\n");
+  CallInWelcome();
+  Keys("1111");
+  EXPECT_EQ(line_->HangUps(), 1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // many polls at the test clock's pace
+  EXPECT_EQ(sigs_.Count(SIG_QUIT), 0u);
+  EndCallAndConvert();
+  WaitUntil([&] { return sigs_.Count(SIG_QUIT) == 1; });
+
+  CallInWelcome();
+  Keys("2222");
+  EXPECT_EQ(line_->HangUps(), 2);
+  EndCallAndConvert();
+  WaitUntil([&] { return services_.Restarts() == 1; });
+}
+
+}  // namespace
+}  // namespace parlavo::test
