@@ -18,29 +18,25 @@ std::mutex& ListLock() {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The number of an entry as it is matched: only the digits of the first field
-// before its first '*'; `wildcard` tells whether a '*' ended it.
-struct EntryNumber {
-  std::string digits;
-  bool wildcard = false;
-};
-
-EntryNumber NumberOf(std::string_view firstField) {
-  EntryNumber number;
+// Whether an entry's first field matches the key. Only its digits count, up
+// to a '*': without one they must equal the key, with one they must begin it.
+bool NumberMatches(std::string_view firstField, std::string_view key) {
+  size_t matched = 0;
   for (const char c : firstField) {
-    if (c == '*') {
-      number.wildcard = true;
-      break;
-    }
-    if (IsDigit(c)) number.digits.push_back(c);
+    if (c == '*') return true;
+    if (!IsDigit(c)) continue;
+    if (matched == key.size() || key[matched] != c) return false;
+    ++matched;
   }
-  return number;
+  return matched == key.size();
 }
 
-// An entry matches the key exactly, or with a wildcard every key that begins
-// with its digits.
-bool Matches(const EntryNumber& number, std::string_view key) {
-  return number.wildcard ? key.substr(0, number.digits.size()) == number.digits : key == number.digits;
+// The digits of the first field before its first '*'.
+std::string NumberOf(std::string_view firstField) {
+  std::string digits;
+  for (const char c : firstField.substr(0, firstField.find('*')))
+    if (IsDigit(c)) digits.push_back(c);
+  return digits;
 }
 
 // The fields of a matching entry: its number first (also when its digits are
@@ -68,11 +64,11 @@ std::string ListLookup(std::string_view key, const std::string& file, int field,
       if (!raw.empty() && (raw[0] == '#' || raw[0] == '*')) return true;
       const std::string_view line = TrimTrailingSpace(raw);
       const size_t bar = line.find('|');
-      const EntryNumber number = NumberOf(line.substr(0, bar));
-      if (!Matches(number, key)) return true;
+      if (!NumberMatches(line.substr(0, bar), key)) return true;
+      const std::string number = NumberOf(line.substr(0, bar));
       const auto rest = bar == std::string_view::npos ? std::string_view{} : line.substr(bar + 1);
-      const auto fields = FieldsOf(number.digits, rest);
-      if (fields.size() == 1 && number.digits.empty()) return true;  // nothing but an empty number
+      const auto fields = FieldsOf(number, rest);
+      if (fields.size() == 1 && number.empty()) return true;  // nothing but an empty number
       if (field >= 1 && static_cast<size_t>(field) <= fields.size() && !fields[field - 1].starts_with('*'))
         found = SelectTimedValue(fields[field - 1]);
       else
