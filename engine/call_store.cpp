@@ -144,14 +144,19 @@ std::vector<std::string> ListCallFiles(const char* extension) {
   return names;
 }
 
+// Written beside and renamed over, so a reader (remote playback marking
+// calls heard) never meets a half-written record.
 int WriteCallRecord(const CallRecord& record) {
-  FILE* file = std::fopen(record.idxName.c_str(), "w");
+  const std::string temp = record.idxName + ".TMP";
+  FILE* file = std::fopen(temp.c_str(), "w");
   if (!file) return 0;
   const CallTime& w = record.when;
   std::fprintf(file, "%s\n%02hu.%02hu.%04hu\n%02hu:%02hu:%02hu\n%d\n%s\n%s\n%d\n%d\n%s\n", record.caller.c_str(), w.day,
                w.month, w.year, w.hour, w.minute, w.second, record.length, record.port.c_str(), record.wavName.c_str(),
                record.heard, record.digital, record.callerNumber.c_str());
-  return std::fclose(file) == 0 ? 1 : 0;
+  if (std::fclose(file) == 0 && RenameFile(temp, record.idxName)) return 1;
+  RemoveFile(temp);
+  return 0;
 }
 
 int ReadCallRecord(CallRecord& record, const std::string& idxName) {
