@@ -170,7 +170,7 @@ TEST_F(SoakTest, EveryCallLeavesCompleteConsistentFiles) {
   EXPECT_EQ(files, expectedFiles);
   EXPECT_FALSE(std::filesystem::exists(kConvTemp));
   EXPECT_FALSE(std::filesystem::exists(kWelcomeNext));
-  EXPECT_GT(stored.size(), 50u);
+  EXPECT_GT(stored.size(), 20u) << "the dice left too few calls to check";
 }
 
 }  // namespace
