@@ -6,12 +6,18 @@
 
 namespace parlavo::audio::detail {
 
-int32_t DotScalar(const int16_t* x, const int16_t* low, const int16_t* high, int taps) {
+namespace {
+
+uint32_t SumScalar(const int16_t* x, const int16_t* c, int taps) {
   uint32_t acc = 0;
-  for (int k = 0; k < taps; ++k) {
-    const uint32_t c = static_cast<uint32_t>(low[k]) + (high ? static_cast<uint32_t>(high[k]) << 16 : 0u);
-    acc += c * static_cast<uint32_t>(x[k]);
-  }
+  for (int k = 0; k < taps; ++k) acc += static_cast<uint32_t>(c[k]) * static_cast<uint32_t>(x[k]);
+  return acc;
+}
+
+}  // namespace
+
+int32_t DotScalar(const int16_t* x, const int16_t* low, const int16_t* high, int taps) {
+  const uint32_t acc = SumScalar(x, low, taps) + (high ? SumScalar(x, high, taps) << 16 : 0u);
   return static_cast<int32_t>(acc);
 }
 
@@ -48,6 +54,13 @@ __attribute__((target("avx2"))) __m256i SumAvx2(const int16_t* x, const int16_t*
   return acc;
 }
 
+__attribute__((target("avx512bw"))) __m512i SumAvx512(const int16_t* x, const int16_t* c, int taps) {
+  __m512i acc = _mm512_setzero_si512();
+  for (int k = 0; k < taps; k += 32)
+    acc = _mm512_add_epi32(acc, _mm512_madd_epi16(_mm512_loadu_si512(x + k), _mm512_loadu_si512(c + k)));
+  return acc;
+}
+
 }  // namespace
 
 int32_t DotSse2(const int16_t* x, const int16_t* low, const int16_t* high, int taps) {
@@ -62,7 +75,20 @@ __attribute__((target("avx2"))) int32_t DotAvx2(const int16_t* x, const int16_t*
   return HorizontalSum(_mm_add_epi32(_mm256_castsi256_si128(acc), _mm256_extracti128_si256(acc, 1)));
 }
 
+// The shift and the lane sum use plain vector operations: GCC 12's
+// intrinsics for them warn about their own undefined fill values.
+__attribute__((target("avx512bw"))) int32_t DotAvx512(const int16_t* x, const int16_t* low, const int16_t* high,
+                                                      int taps) {
+  using Lanes = uint32_t __attribute__((vector_size(64)));
+  Lanes acc = reinterpret_cast<Lanes>(SumAvx512(x, low, taps));
+  if (high) acc += reinterpret_cast<Lanes>(SumAvx512(x, high, taps)) << 16;
+  uint32_t sum = 0;
+  for (int i = 0; i < 16; ++i) sum += acc[i];
+  return static_cast<int32_t>(sum);
+}
+
 bool CpuHasAvx2() { return __builtin_cpu_supports("avx2"); }
+bool CpuHasAvx512() { return __builtin_cpu_supports("avx512bw"); }
 
 #endif
 

@@ -10,7 +10,7 @@
 
 namespace parlavo::audio::detail {
 
-inline constexpr int kKernelBlock = 16;
+inline constexpr int kKernelBlock = 32;
 
 using DotFunction = int32_t (*)(const int16_t* x, const int16_t* low, const int16_t* high, int taps);
 
@@ -18,7 +18,9 @@ int32_t DotScalar(const int16_t* x, const int16_t* low, const int16_t* high, int
 #if defined(__x86_64__)
 int32_t DotSse2(const int16_t* x, const int16_t* low, const int16_t* high, int taps);
 int32_t DotAvx2(const int16_t* x, const int16_t* low, const int16_t* high, int taps);
+int32_t DotAvx512(const int16_t* x, const int16_t* low, const int16_t* high, int taps);
 bool CpuHasAvx2();
+bool CpuHasAvx512();
 #endif
 
 }  // namespace parlavo::audio::detail

@@ -23,6 +23,7 @@ double Sinc(double x) {
 
 detail::DotFunction KernelFunction(DotKernel kernel) {
 #if defined(__x86_64__)
+  if (kernel == DotKernel::kAvx512) return detail::DotAvx512;
   if (kernel == DotKernel::kAvx2) return detail::DotAvx2;
   if (kernel == DotKernel::kSse2) return detail::DotSse2;
 #endif
@@ -89,6 +90,7 @@ std::vector<DotKernel> AvailableKernels() {
 #if defined(__x86_64__)
   kernels.push_back(DotKernel::kSse2);
   if (detail::CpuHasAvx2()) kernels.push_back(DotKernel::kAvx2);
+  if (detail::CpuHasAvx512()) kernels.push_back(DotKernel::kAvx512);
 #endif
   return kernels;
 }

@@ -16,7 +16,9 @@
 // coefficient table of N × P entries and a buffer of N + 8192 samples,
 // whatever the length of the source.
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <span>
 #include <vector>
 
@@ -50,11 +52,29 @@ std::vector<int32_t> BuildCoefficients(const FilterDesign& design);
 uint64_t OutputCount(const FilterDesign& design, uint64_t sourceSamples);
 
 // Ways to compute the filter's dot product; all give identical results.
-enum class DotKernel { kScalar, kSse2, kAvx2 };
+enum class DotKernel { kScalar, kSse2, kAvx2, kAvx512 };
 
 // The kernels this processor can run, slowest first, and the fastest of them.
 std::vector<DotKernel> AvailableKernels();
 DotKernel FastestKernel();
+
+namespace detail {
+
+// Allocates on cache-line boundaries, so that every phase's coefficients
+// (a multiple of 64 bytes) are loaded without line splits.
+template <typename T>
+struct CacheLineAllocator {
+  using value_type = T;
+  static constexpr std::align_val_t kAlignment{64};
+  CacheLineAllocator() = default;
+  template <typename U>
+  CacheLineAllocator(const CacheLineAllocator<U>&) {}
+  T* allocate(size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), kAlignment)); }
+  void deallocate(T* p, size_t) { ::operator delete(p, kAlignment); }
+  bool operator==(const CacheLineAllocator&) const = default;
+};
+
+}  // namespace detail
 
 // Streaming polyphase filter. Push source samples in pieces of any size,
 // then Finish once; outputs are appended as soon as their window is complete.
@@ -72,12 +92,13 @@ class PolyphaseResampler {
   void Advance();
 
   int tapCount_;
-  int paddedTaps_;  // tapCount_ rounded up to the kernels' block of 16
+  int paddedTaps_;  // tapCount_ rounded up to the kernels' block of 32
   int phaseCount_;
   int inputStep_;
-  bool wideCoefficients_;        // some coefficient needs its upper 16 bits
-  std::vector<int16_t> low_;     // per phase paddedTaps_ low halves (signed)
-  std::vector<int16_t> high_;    // per phase paddedTaps_ upper halves
+  bool wideCoefficients_;  // some coefficient needs its upper 16 bits
+  using Coefficients = std::vector<int16_t, detail::CacheLineAllocator<int16_t>>;
+  Coefficients low_;             // per phase paddedTaps_ low halves (signed)
+  Coefficients high_;            // per phase paddedTaps_ upper halves
   std::vector<int> phaseStart_;  // floor(j·h / P)
   std::vector<int16_t> buffer_;
   int64_t capacity_;    // samples the buffer takes before it must be drained
