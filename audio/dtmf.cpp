@@ -1,20 +1,17 @@
 #include "audio/dtmf.h"
 
-#include <cstring>
+#include <algorithm>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
+#include "audio/dtmf_kernels.h"
 #include "audio/g711.h"
 
 namespace parlavo::audio {
 namespace {
 
 constexpr size_t kFilters = DtmfDetector::kFilters;
-
-// 2·cos(2π·m/205) in units of 1/32768 for the bins of the eight DTMF
-// frequencies (even k) and of their second harmonics (odd k).
-constexpr std::array<int32_t, kFilters> kCoefficients = {
-    55812, 29528, 53603, 24032, 51193, 14443, 48590, 6517, 38113, -21204, 33057, -32186, 25889, -45081, 18332, -55279,
-};
 
 // Key index added by each DTMF frequency (k / 2): rows count 4, columns 1.
 constexpr std::array<int, kFilters / 2> kWeights = {0, 4, 8, 12, 0, 1, 2, 3};
@@ -45,32 +42,13 @@ constexpr int32_t UlawSample(uint8_t code) { return UlawToLinear(code) >> 6; }
 constexpr std::array<int32_t, 256> kAlawSamples = detail::Table<int32_t>(AlawSample);
 constexpr std::array<int32_t, 256> kUlawSamples = detail::Table<int32_t>(UlawSample);
 
-// All sixteen filters side by side, one lane each.
-using Lanes = int32_t __attribute__((vector_size(4 * kFilters)));
+using Energies = DtmfDetector::Energies;
+constexpr size_t kFrameSamples = DtmfDetector::kFrameSamples;
+static_assert(kFrameSamples == dtmf::kFrameSamples && std::is_same_v<Energies, dtmf::Energies>);
+// Frames analysed at once, before their decisions are taken in order.
+constexpr size_t kChunkFrames = 4;
 
-// Runs the Goertzel recursion s0 = ((w·s1) >> 15) + x − s2 over one frame in
-// every lane at once. The product w·s1 can exceed 32 bits, so it is split at
-// bit 15 of s1: w·(s1 >> 15) + ((w·(s1 & 0x7FFF)) >> 15) is the same floor
-// value, and each part fits 32 bits (|w| < 2^16, |s1| < 2^18).
-__attribute__((target_clones("avx512f", "avx2", "default"))) void RunFilters(const int32_t* frame, int32_t* s1Out,
-                                                                             int32_t* s2Out) {
-  Lanes w;
-  std::memcpy(&w, kCoefficients.data(), sizeof w);
-  Lanes s1 = {}, s2 = {};
-  for (size_t i = 0; i < DtmfDetector::kFrameSamples; ++i) {
-    const Lanes s0 = w * (s1 >> 15) + ((w * (s1 & 0x7FFF)) >> 15) + frame[i] - s2;
-    s2 = s1;
-    s1 = s0;
-  }
-  std::memcpy(s1Out, &s1, sizeof s1);
-  std::memcpy(s2Out, &s2, sizeof s2);
-}
-
-// ((s1·s1) >> 9) − ((((w·s1) >> 15)·s2) >> 9) + ((s2·s2) >> 9), products in
-// 64 bits; the result fits 32 bits because |s1|, |s2| < 2^18.
-int32_t Energy(int64_t w, int64_t s1, int64_t s2) {
-  return static_cast<int32_t>(((s1 * s1) >> 9) - ((((w * s1) >> 15) * s2) >> 9) + ((s2 * s2) >> 9));
-}
+const int32_t* SampleTable(Law law) { return law == Law::Ulaw ? kUlawSamples.data() : kAlawSamples.data(); }
 
 }  // namespace
 
@@ -78,11 +56,9 @@ int32_t DtmfDetector::ConvertSample(uint8_t byte, Law law) {
   return law == Law::Ulaw ? kUlawSamples[byte] : kAlawSamples[byte];
 }
 
-DtmfDetector::Energies DtmfDetector::FrameEnergies(std::span<const int32_t, kFrameSamples> frame) {
-  std::array<int32_t, kFilters> s1, s2;
-  RunFilters(frame.data(), s1.data(), s2.data());
-  Energies energies;
-  for (size_t k = 0; k < kFilters; ++k) energies[k] = Energy(kCoefficients[k], s1[k], s2[k]);
+std::vector<DtmfDetector::Energies> DtmfDetector::FrameEnergies(std::span<const uint8_t> block, Law law) {
+  std::vector<Energies> energies(block.size() / kFrameSamples);
+  dtmf::BestKernel()(block.data(), energies.size(), SampleTable(law), energies.data());
   return energies;
 }
 
@@ -103,13 +79,18 @@ char DtmfDetector::Decide(const Energies& energies) {
   return isNew ? kKeys[index] : 0;
 }
 
+// Frames are analysed a group at a time; the decisions then follow frame by
+// frame, so keys and the mark come out exactly as with one frame at a time.
 void DtmfDetector::Feed(std::span<const uint8_t> block, Law law, const KeyHandler& onKey) {
-  const auto& samples = law == Law::Ulaw ? kUlawSamples : kAlawSamples;
-  std::array<int32_t, kFrameSamples> frame;
-  for (size_t offset = 0; block.size() - offset >= kFrameSamples; offset += kFrameSamples) {
-    for (size_t i = 0; i < kFrameSamples; ++i) frame[i] = samples[block[offset + i]];
-    const char key = Decide(FrameEnergies(frame));
-    if (key && onKey) onKey(key, offset);
+  const size_t frames = block.size() / kFrameSamples;
+  std::array<Energies, kChunkFrames> energies;
+  for (size_t first = 0; first < frames; first += kChunkFrames) {
+    const size_t count = std::min(kChunkFrames, frames - first);
+    dtmf::BestKernel()(&block[first * kFrameSamples], count, SampleTable(law), energies.data());
+    for (size_t f = 0; f < count; ++f) {
+      const char key = Decide(energies[f]);
+      if (key && onKey) onKey(key, (first + f) * kFrameSamples);
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <vector>
 
 namespace parlavo::audio {
 
@@ -40,10 +41,11 @@ class DtmfDetector {
 
   // The sample a received byte stands for, as the filters see it.
   static int32_t ConvertSample(uint8_t byte, Law law);
-  // The energies of one frame of converted samples. Products are exact (as if
-  // widened to 64 bits), so results equal plain 32-bit arithmetic wherever
-  // that does not overflow; every value stays within 32 bits for any input.
-  static Energies FrameEnergies(std::span<const int32_t, kFrameSamples> frame);
+  // The energies of every whole frame of a block, as Feed computes them.
+  // Products are exact (as if widened to 64 bits), so results equal plain
+  // 32-bit arithmetic wherever that does not overflow; every value stays
+  // within 32 bits for any input.
+  static std::vector<Energies> FrameEnergies(std::span<const uint8_t> block, Law law);
 
  private:
   // Applies the decision to one frame's energies; returns the new key or 0.

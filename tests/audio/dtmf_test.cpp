@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/dtmf_kernels.h"
 #include "audio/g711.h"
 #include "tests/support/signal_kit.h"
 
@@ -96,19 +97,27 @@ std::string KeysOf(const std::vector<Key>& keys) {
   return s;
 }
 
-// Compares the detector with the reference on every frame of the bytes.
+// Compares every filter-bank variant, and the detector, with the reference
+// on every frame of the bytes.
 void ExpectSameAsReference(const Bytes& bytes, Law law, ReferenceDetector& reference) {
   const auto x = Convert(bytes, law);
-  DtmfDetector detector;
-  const auto keys = Detect(detector, bytes, bytes.size() / kFrame * kFrame, law);
-  std::vector<Key> expected;
-  for (size_t at = 0; at + kFrame <= x.size(); at += kFrame) {
-    const auto energies = reference.Energies(&x[at]);
-    ASSERT_EQ(DtmfDetector::FrameEnergies(std::span<const int32_t, kFrame>(&x[at], kFrame)), energies)
-        << "frame at " << at;
-    if (const char key = reference.Decide(energies)) expected.push_back({key, at});
+  const size_t frames = bytes.size() / kFrame;
+  std::vector<DtmfDetector::Energies> expected;
+  std::vector<Key> expectedKeys;
+  for (size_t f = 0; f < frames; ++f) {
+    expected.push_back(reference.Energies(&x[f * kFrame]));
+    if (const char key = reference.Decide(expected.back())) expectedKeys.push_back({key, f * kFrame});
   }
-  EXPECT_EQ(keys, expected);
+  std::array<int32_t, 256> table;
+  for (int b = 0; b < 256; ++b) table[b] = DtmfDetector::ConvertSample(b, law);
+  for (const auto& kernel : dtmf::AvailableKernels()) {
+    std::vector<DtmfDetector::Energies> energies(frames);
+    kernel.analyse(bytes.data(), frames, table.data(), energies.data());
+    for (size_t f = 0; f < frames; ++f) ASSERT_EQ(energies[f], expected[f]) << kernel.name << ", frame " << f;
+  }
+  EXPECT_EQ(DtmfDetector::FrameEnergies(bytes, law), expected);
+  DtmfDetector detector;
+  EXPECT_EQ(Detect(detector, bytes, bytes.size(), law), expectedKeys);
 }
 
 Bytes RandomBytes(size_t n, uint32_t seed) {
@@ -194,8 +203,7 @@ TEST(DtmfDetector, StrongSecondHarmonicRejectsTheTone) {
     const auto overtone = test::Tones(overtoneHz, 100, harmonic);
     for (size_t n = 0; n < tone.size(); ++n) tone[n] = static_cast<int16_t>(tone[n] + overtone[n]);
     const auto bytes = test::ToAlawLine(tone);
-    const auto x = Convert(bytes, Law::Alaw);
-    const auto energies = DtmfDetector::FrameEnergies(std::span<const int32_t, kFrame>(&x[kFrame], kFrame));
+    const auto energies = DtmfDetector::FrameEnergies(bytes, Law::Alaw)[1];
     EXPECT_GT(energies[0], 50000);
     EXPECT_GT(energies[8], 50000);
     EXPECT_EQ(energies[1] >= 13000, harmonic > 0);

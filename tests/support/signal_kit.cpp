@@ -21,7 +21,7 @@ int16_t Clip(double v) { return static_cast<int16_t>(std::clamp(std::lround(v), 
 
 double DbmToAmplitude(double dBm0) { return 32768.0 * std::pow(10.0, (dBm0 - 3.14) / 20.0); }
 
-int SamplesFor(int ms) { return ms * kSampleRate / 1000; }
+size_t SamplesFor(int ms) { return static_cast<size_t>(int64_t{ms} * kSampleRate / 1000); }
 
 Samples Tones(std::span<const double> frequencies, int ms, double amplitude) {
   Samples out(SamplesFor(ms));

@@ -5,6 +5,7 @@
 // scale; DbmToAmplitude turns a level in dBm0 into one (0 dBm0 is a sine
 // 3.14 dB below full scale, as for A-law).
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -19,7 +20,7 @@ constexpr int kSampleRate = 8000;
 constexpr double kDtmfAmplitude = 7218.0;
 
 double DbmToAmplitude(double dBm0);
-int SamplesFor(int ms);
+size_t SamplesFor(int ms);
 
 // Sum of sines of the given frequencies, each with the given peak amplitude,
 // clipped to the 16-bit range.
