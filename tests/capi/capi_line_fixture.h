@@ -32,6 +32,10 @@ class CountingClock final : public os::Clock {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return !stop.stop_requested();
   }
+  void Reset() {
+    std::lock_guard lock(mutex_);
+    counts_.clear();
+  }
   int Count(int64_t ms) {
     std::lock_guard lock(mutex_);
     return counts_[ms];
@@ -164,10 +168,12 @@ class CapiLineTest : public ::testing::Test {
     capi_->queue.push_back(LibraryBuffer(message));
     capi_->changed.notify_all();
   }
-  // Waits (bounded) until `done` holds for the fake library's state.
+  // Waits (at most 10 s) until `done` holds.
   bool WaitFor(const std::function<bool(FakeCapi::Shared&)>& done) {
     std::unique_lock lock(capi_->mutex);
-    return capi_->changed.wait_for(lock, std::chrono::seconds(10), [&] { return done(*capi_); });
+    for (int i = 0; i < 2000; ++i)  // re-checked every 5 ms: `done` may look beyond the library
+      if (capi_->changed.wait_for(lock, std::chrono::milliseconds(5), [&] { return done(*capi_); })) return true;
+    return false;
   }
   bool WaitForEvent(int code, int count = 1) {
     std::unique_lock lock(events_.mutex);

@@ -37,6 +37,7 @@ class FakeCapi final : public CapiApi {
     int registrations = 0;
     int releases = 0;
     int waitsWithTimeout = 0;
+    int fetches = 0;
     bool lost = false;
     unsigned registerResult = 0;
     bool fetchedWhileEmpty = false;
@@ -77,6 +78,7 @@ class FakeCapi final : public CapiApi {
   }
   unsigned GetMessage(unsigned, uint8_t** message) override {
     std::lock_guard lock(s_->mutex);
+    ++s_->fetches;
     if (s_->lost) return kCapiReceiveQueueEmpty;  // end of file
     if (s_->queue.empty()) {
       s_->fetchedWhileEmpty = true;  // the real library would block here
