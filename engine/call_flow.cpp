@@ -125,7 +125,9 @@ void Record(CallSession& call, std::span<const uint8_t> bytes) {
   if (call.recordFile) call.recordedBytes += std::fwrite(bytes.data(), 1, bytes.size(), call.recordFile);
 }
 
-void ReplaceWelcomeText(Engine& engine) {
+// The recording replaces the chosen welcome file in one step; a call that
+// recorded nothing keeps the old welcome text.
+void ReplaceWelcomeText(Engine& engine, bool recorded) {
   std::string target;
   {
     std::lock_guard lock(engine.welcomeMutex);
@@ -133,8 +135,10 @@ void ReplaceWelcomeText(Engine& engine) {
     engine.recordWelcomeNext = false;
   }
   std::error_code ignored;
-  std::filesystem::remove(target, ignored);
-  std::filesystem::rename(kWelcomeNext, target, ignored);
+  if (recorded)
+    std::filesystem::rename(kWelcomeNext, target, ignored);
+  else
+    std::filesystem::remove(kWelcomeNext, ignored);
 }
 
 void StartConversionJob(Engine& engine, const FinishedCall& finished) {
@@ -153,7 +157,7 @@ void FinishCall(Engine& engine) {
   CloseFile(call.recordFile);
   engine.store.EndRecording();
   engine.lastMessageLength = length;
-  if (call.recordsWelcome) ReplaceWelcomeText(engine);
+  if (call.recordsWelcome) ReplaceWelcomeText(engine, call.recordedBytes > 0);
   const bool remote = call.flags.remoteControlUsed;
   StartConversionJob(
       engine, {call.recordName, length, remote || call.flags.actionCarriedOut, remote && call.flags.deletionAsked});

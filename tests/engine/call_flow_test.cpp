@@ -223,13 +223,18 @@ TEST_F(CallFlowTest, RecordedWelcomeTextReplacesTheTargetAndIsNotListed) {
   dir_.Write("mine.alw", "OLD");
   ASSERT_EQ(Start(), 0);
   AnswerRecordWelcome("mine.alw");
+  line_->OfferCall(Caller("0301234"));
+  EndCallAndConvert();
+  EXPECT_EQ(dir_.Read("mine.alw"), "OLD") << "a call that recorded nothing keeps the welcome text";
+
+  AnswerRecordWelcome("mine.alw");
   AnswerCall();
   const auto spoken = Noise(9000);
   line_->DeliverAudio(spoken);
   EndCallAndConvert();
   EXPECT_EQ(dir_.Read("mine.alw"), Bytes(spoken));
   EXPECT_FALSE(std::filesystem::exists(kWelcomeNext));
-  EXPECT_EQ(sigs_.Of(SIG_NEW_CALL)[0].value, 0);
+  EXPECT_EQ(sigs_.Of(SIG_NEW_CALL)[1].value, 0);
   EXPECT_TRUE(ListCallFiles(".IDX").empty());
   EXPECT_TRUE(ListCallFiles(".WAV").empty());
 
