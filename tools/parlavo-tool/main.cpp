@@ -22,6 +22,7 @@ constexpr Command kCommands[] = {
     {"lookup", RunLookup, "print a field of the list entry that matches a number"},
     {"area", RunArea, "print a number with its area name from PARLAVO.NUM"},
     {"trace", RunTrace, "print the trace block of a CAPI message given in hex"},
+    {"dtmf", RunDtmf, "print the DTMF keys the detector finds in a recording"},
 };
 
 void PrintUsage(FILE* out) {

@@ -21,5 +21,6 @@ int RunTimed(const Args& args);
 int RunLookup(const Args& args);
 int RunArea(const Args& args);
 int RunTrace(const Args& args);
+int RunDtmf(const Args& args);
 
 }  // namespace parlavo::tool

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/signal_kit.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+struct Run {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs parlavo-tool with `arguments` (fixed test text, no quoting needed) in
+// the working directory, capturing stdout and stderr.
+Run RunTool(const std::string& arguments) {
+  const char* bin = std::getenv("PARLAVO_BIN");
+  Run run;
+  FILE* pipe = popen((std::string(bin ? bin : ".") + "/parlavo-tool " + arguments + " 2>stderr.txt").c_str(), "r");
+  if (!pipe) return run;
+  std::array<char, 4096> chunk;
+  while (size_t n = std::fread(chunk.data(), 1, chunk.size(), pipe)) run.out.append(chunk.data(), n);
+  const int raw = pclose(pipe);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  std::FILE* err = std::fopen("stderr.txt", "r");
+  if (err) {
+    while (size_t n = std::fread(chunk.data(), 1, chunk.size(), err)) run.err.append(chunk.data(), n);
+    std::fclose(err);
+  }
+  return run;
+}
+
+void WriteFile(const parlavo::test::TempWorkDir& dir, const std::string& name, const std::vector<uint8_t>& bytes) {
+  dir.Write(name, std::string(bytes.begin(), bytes.end()));
+}
+
+struct Line {
+  size_t offset;
+  char key;
+};
+
+std::vector<Line> Lines(const std::string& out) {
+  std::istringstream in(out);
+  std::vector<Line> lines;
+  Line line;
+  while (in >> line.offset >> line.key) lines.push_back(line);
+  return lines;
+}
+
+// "1#9" as 100 ms tones with 100 ms gaps: key i sounds from byte 1600·i on.
+TEST(ToolDtmf, PrintsEachKeyWithTheFileOffsetOfItsFrame) {
+  parlavo::test::TempWorkDir dir;
+  const auto samples = parlavo::test::DtmfLinear("1#9");
+  WriteFile(dir, "keys.alw", parlavo::test::ToAlawLine(samples));
+  WriteFile(dir, "keys.ulaw", parlavo::test::ToUlaw(samples));
+  for (const char* arguments :
+       {"dtmf keys.alw", "dtmf keys.alw --block 205", "dtmf --block 1000 keys.alw", "dtmf keys.ulaw --ulaw"}) {
+    SCOPED_TRACE(arguments);
+    const auto run = RunTool(arguments);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 3u) << run.out;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_EQ(lines[i].key, "1#9"[i]);
+      EXPECT_GE(lines[i].offset + 205, 1600 * i);
+      EXPECT_LT(lines[i].offset, 1600 * i + 800);
+    }
+  }
+  // Blocks of 2048 bytes hold frames at 0, 205, ... 1640 of each block.
+  EXPECT_EQ(RunTool("dtmf keys.alw").out, "0 1\n1640 #\n3278 9\n");
+}
+
+TEST(ToolDtmf, ReportsMistakesOnStderrWithAnErrorStatus) {
+  parlavo::test::TempWorkDir dir;
+  WriteFile(dir, "quiet.alw", std::vector<uint8_t>(4000, 0xAB));
+  EXPECT_EQ(RunTool("dtmf quiet.alw").out, "");
+  for (const char* arguments : {"dtmf", "dtmf missing.alw", "dtmf quiet.alw --block", "dtmf quiet.alw --block 0",
+                                "dtmf quiet.alw --block 12x", "dtmf quiet.alw --alaw", "dtmf a.alw b.alw"}) {
+    SCOPED_TRACE(arguments);
+    const auto run = RunTool(arguments);
+    EXPECT_NE(run.status, 0);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.starts_with("parlavo-tool: dtmf: ")) << run.err;
+  }
+  const auto help = RunTool("dtmf --help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(help.out.starts_with("usage: parlavo-tool dtmf FILE.alw")) << help.out;
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// parlavo-tool dtmf: the DTMF keys the engine's detector finds in a recording.
+
+#include "audio/dtmf.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "tools/parlavo-tool/tool.h"
+
+namespace parlavo::tool {
+namespace {
+
+constexpr const char* kHelp =
+    "usage: parlavo-tool dtmf FILE.alw [--ulaw] [--block N]\n"
+    "Prints each DTMF key the detector reports in a recording of line bytes\n"
+    "(A-law, 8000 Hz), one line per key: the byte offset in the file of the\n"
+    "frame that reported it, then the key, for example: 12345 5\n"
+    "  --ulaw      the file holds µ-law codes instead of line bytes\n"
+    "  --block N   feed the detector blocks of N bytes, as the line delivers\n"
+    "              them (default 2048); every block starts a new frame\n";
+
+constexpr size_t kDefaultBlockBytes = 2048;
+constexpr size_t kMaxBlockBytes = size_t{1} << 24;
+
+// A whole positive decimal number up to kMaxBlockBytes, or 0.
+size_t ParseBlockSize(const std::string& text) {
+  if (text.empty() || text.size() > 8 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
+  const size_t n = std::stoul(text);
+  return n <= kMaxBlockBytes ? n : 0;
+}
+
+struct Options {
+  std::string file;
+  audio::Law law = audio::Law::Alaw;
+  size_t blockBytes = kDefaultBlockBytes;
+};
+
+// Fills options from the words; returns an error text or "".
+std::string ParseOptions(const Args& args, Options& options) {
+  Args files;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--ulaw") {
+      options.law = audio::Law::Ulaw;
+    } else if (args[i] == "--block") {
+      if (i + 1 == args.size()) return "dtmf: --block needs a number of bytes";
+      options.blockBytes = ParseBlockSize(args[++i]);
+      if (options.blockBytes == 0) return "dtmf: --block wants a number of bytes from 1 to 16777216";
+    } else if (args[i].starts_with("--")) {
+      return "dtmf: unknown option " + args[i];
+    } else {
+      files.push_back(args[i]);
+    }
+  }
+  if (files.size() != 1) return "dtmf: expected one FILE.alw (try --help)";
+  options.file = files[0];
+  return "";
+}
+
+}  // namespace
+
+int RunDtmf(const Args& args) {
+  if (WantsHelp(args)) {
+    std::fputs(kHelp, stdout);
+    return 0;
+  }
+  Options options;
+  if (const std::string error = ParseOptions(args, options); !error.empty()) return UsageError(error);
+  const std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(options.file.c_str(), "rb"), std::fclose);
+  if (!in) {
+    std::fprintf(stderr, "parlavo-tool: dtmf: cannot open %s: %s\n", options.file.c_str(), std::strerror(errno));
+    return 1;
+  }
+  audio::DtmfDetector detector;
+  std::vector<uint8_t> block(options.blockBytes);
+  size_t blockStart = 0;
+  while (const size_t n = std::fread(block.data(), 1, block.size(), in.get())) {
+    detector.Feed(std::span(block).first(n), options.law,
+                  [&](char key, size_t frameOffset) { std::printf("%zu %c\n", blockStart + frameOffset, key); });
+    blockStart += n;
+  }
+  if (std::ferror(in.get())) {
+    std::fprintf(stderr, "parlavo-tool: dtmf: cannot read %s\n", options.file.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace parlavo::tool
