@@ -104,6 +104,11 @@ TEST(ConfigKillTest, KilledWriterNeverLeavesAMissingEmptyOrMixedFile) {
   }
 }
 
+template <size_t N>
+std::string WithNuls(const char (&text)[N]) {
+  return std::string(text, N - 1);
+}
+
 TEST(ConfigHostileFileTest, StrangeFilesNeverCrashAndNeverLoseTheirContent) {
   std::mt19937 random(7);
   std::string binary(64 * 1024, '\0');
@@ -115,7 +120,7 @@ TEST(ConfigHostileFileTest, StrangeFilesNeverCrashAndNeverLoseTheirContent) {
     const char* playBeep;  // play_beep read with default "d"
   };
   const Case cases[] = {
-      {"nul bytes", std::string("play_beep=0\0\0\n\0\0\0\0\0\0\0\0=1\n", 27), "0"},
+      {"nul bytes", WithNuls("play_beep=0\0\0\n\0\0\0\0\0\0\0\0=1\n"), "0"},
       {"crlf", "# c\r\nplay_beep=0\r\nrescan_time=9\r\n", "0"},
       {"1 MB line", hugeLine + "play_beep=0\n", "0"},
       {"binary", binary, "d"},
