@@ -6,7 +6,9 @@
 //  - the whole process: `parlavo-tool wav2alw IN OUT` against
 //    `sox IN -r 8000 -e a-law -X -t raw OUT` (the output stays stereo) and the
 //    same with `-c 1` (one channel, like ours).
-// Each is run several times and the fastest kept, as the machine is shared.
+// Each is run several times and the fastest kept; ratios compare CPU time
+// (user + system, of the process or of the child program), which a shared
+// machine disturbs far less than wall-clock time.
 // Usage: resample_bench [PATH-TO-parlavo-tool]; else $PARLAVO_BIN, else the
 // directory of this program.
 
@@ -14,6 +16,7 @@
 #include <samplerate.h>
 #include <spawn.h>
 #include <speex/speex_resampler.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -80,13 +83,31 @@ std::vector<int16_t> MonoSamples(const fs::path& wav) {
   return samples;
 }
 
-// Fastest of `runs` runs, in seconds; `run` returns the number of outputs.
-double Best(const std::function<size_t()>& run, size_t& outputs, int runs = kRuns) {
-  double best = 1e9;
+// CPU seconds used so far by this process and its waited-for children.
+double CpuSeconds() {
+  double total = 0;
+  for (const int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+    rusage usage{};
+    getrusage(who, &usage);
+    total += usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+  }
+  return total;
+}
+
+struct Timing {
+  double wall = 1e9;  // seconds, fastest run
+  double cpu = 1e9;   // CPU seconds, cheapest run
+};
+
+// Fastest of `runs` runs; `run` returns the number of outputs.
+Timing Best(const std::function<size_t()>& run, size_t& outputs, int runs = kRuns) {
+  Timing best;
   for (int i = 0; i < runs; ++i) {
+    const double cpu = CpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     outputs = run();
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    best.wall = std::min(best.wall, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    best.cpu = std::min(best.cpu, CpuSeconds() - cpu);
   }
   return best;
 }
@@ -162,9 +183,9 @@ std::string ToolPath(int argc, char** argv) {
   return (fs::read_symlink("/proc/self/exe").parent_path() / "parlavo-tool").string();
 }
 
-void Row(const char* name, double seconds, size_t outputs, double reference) {
-  std::printf("  %-34s %8.1f ms %8.0fx real time %7.2fx ours  (%zu outputs)\n", name, seconds * 1e3, kSeconds / seconds,
-              seconds / reference, outputs);
+void Row(const char* name, const Timing& t, size_t outputs, const Timing& reference) {
+  std::printf("  %-32s %7.1f ms %7.1f ms CPU %6.0fx real time %6.2fx ours  (%zu outputs)\n", name, t.wall * 1e3,
+              t.cpu * 1e3, kSeconds / t.cpu, t.cpu / reference.cpu, outputs);
 }
 
 }  // namespace
@@ -181,17 +202,17 @@ int main(int argc, char** argv) {
   }
   const std::vector<int16_t> x = MonoSamples(wav);
   std::printf(
-      "%d s of 44.1 kHz stereo 16-bit audio to 8000 Hz; fastest of %d runs (slow filters %d); ratio = time / our "
-      "time\n",
+      "%d s of 44.1 kHz stereo 16-bit audio to 8000 Hz; fastest of %d runs (slow filters %d);\n"
+      "real-time factor and ratio (time / our time) by CPU time, as the machine may be shared\n",
       kSeconds, kRuns, kSlowRuns);
 
   std::printf("filter alone (mono samples in, linear samples out):\n");
   size_t n = 0;
-  const double ours = Best([&] { return OurFilter(x, audio::FastestKernel()); }, n);
+  const Timing ours = Best([&] { return OurFilter(x, audio::FastestKernel()); }, n);
   Row("parlavo, fastest kernel", ours, n, ours);
   const char* kernelNames[] = {"parlavo, scalar kernel", "parlavo, SSE2 kernel", "parlavo, AVX2 kernel",
                                "parlavo, AVX-512 kernel"};
-  double t = 0;
+  Timing t;
   for (const audio::DotKernel kernel : audio::AvailableKernels()) {
     if (kernel == audio::FastestKernel()) continue;
     t = Best([&] { return OurFilter(x, kernel); }, n, kernel == audio::DotKernel::kScalar ? kSlowRuns : kRuns);
@@ -214,7 +235,7 @@ int main(int argc, char** argv) {
         },
         n);
   };
-  const double ourProcess = process({tool, "wav2alw", wav.string(), out});
+  const Timing ourProcess = process({tool, "wav2alw", wav.string(), out});
   Row("parlavo-tool wav2alw", ourProcess, n, ourProcess);
   t = process({"sox", wav.string(), "-r", "8000", "-e", "a-law", "-X", "-t", "raw", out});
   Row("sox (stereo output)", t, n, ourProcess);
