@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "capi/capi_defs.h"
+#include "capi/capi_messages.h"
 #include "capi/trace_layouts.h"
 
 namespace parlavo::capi {
@@ -55,12 +56,6 @@ std::string Line(std::string_view name, std::string_view value) {
 }
 
 uint64_t GetQword(const uint8_t* p) { return GetDword(p) | (static_cast<uint64_t>(GetDword(p + 4)) << 32); }
-
-// The message as far as both the buffer and its own total length reach.
-std::span<const uint8_t> Bounded(std::span<const uint8_t> message) {
-  if (message.size() < 2) return {};
-  return message.first(std::min<size_t>(message.size(), GetWord(message.data())));
-}
 
 // Walks the parameters of one message from behind the header; a field that
 // does not fit inside the message ends the walk.
@@ -165,7 +160,7 @@ std::string CapiMessageName(uint8_t command, uint8_t subcommand) {
 }
 
 std::string CapiTrace(std::span<const uint8_t> message, std::string_view title) {
-  const auto bounded = Bounded(message);
+  const auto bounded = MessageBytes(message.data(), message.size());
   const bool hasApplId = bounded.size() >= kOffsetApplId + 2;
   const uint16_t applId = hasApplId ? GetWord(bounded.data() + kOffsetApplId) : 0;
 
@@ -214,7 +209,7 @@ std::string FormatRelease(uint32_t applId, uint32_t result) {
 }
 
 bool TraceWanted(std::span<const uint8_t> message, int debugDataB3) {
-  const auto bounded = Bounded(message);
+  const auto bounded = MessageBytes(message.data(), message.size());
   const bool isDataB3 = bounded.size() > kOffsetCommand && bounded[kOffsetCommand] == CAPI_DATA_B3;
   return debugDataB3 != 0 || !isDataB3;
 }

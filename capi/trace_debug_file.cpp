@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "capi/capi_defs.h"
+#include "capi/capi_messages.h"
 #include "capi/capi_trace.h"
 #include "platform/clock.h"
 
@@ -23,7 +24,8 @@ std::string TimeStamp() {
 
 std::string StampedLine(std::string_view text) { return TimeStamp() + std::string(text) + "\n"; }
 
-std::string MessageLine(TraceDirection direction, std::span<const uint8_t> message, int state) {
+std::string MessageLine(TraceDirection direction, std::span<const uint8_t> whole, int state) {
+  const auto message = MessageBytes(whole.data(), whole.size());
   const bool hasHeader = message.size() > kOffsetSubcommand;
   char text[64];
   std::snprintf(text, sizeof text, "%s: 0x%02x 0x%02x (State: %d)",
