@@ -38,6 +38,7 @@ int CapiLine::LineOpen(engine::LineEventHandler handler) {
   debug_.TraceBanner();
   callLog_.Open(CfgRead(keys::kFilenameLog));
   handler_ = std::move(handler);
+  IgnoreSigpipe();
   BindResult bound = binder_(CfgRead(keys::kParlavoCapiLibrary));
   debug_.DebugLine(bound.report);
   if (!bound.api) {
@@ -45,7 +46,6 @@ int CapiLine::LineOpen(engine::LineEventHandler handler) {
     return 1;
   }
   api_ = std::move(bound.api);
-  IgnoreSigpipe();
   SetState(CS_REGISTERED);
   LineResetAudio();
   if (Register() != 0) {
@@ -149,6 +149,9 @@ void CapiLine::LineWriteAudio(const uint8_t* bytes, size_t count) {
 }
 
 void CapiLine::LineHangUp() {
+  // Without a call there is nothing to clear, and CS_RELEASING would refuse
+  // every later call as busy.
+  if (state_ == CS_REGISTERED || state_ == CS_LISTENING) return;
   SetState(CS_RELEASING);
   PutMsg(BuildDisconnectReq(Request(), plci_));
 }

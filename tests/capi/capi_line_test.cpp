@@ -269,10 +269,19 @@ TEST_F(CapiLineTest, ListenConfirmErrorKeepsTheState) {
 TEST_F(CapiLineTest, RequestNumbersWrapAfter32767) {
   config::CfgWrite(keys::kFilenameDebug, "");
   OpenListening();  // LISTEN_REQ is request 1, number 0
-  for (int i = 0; i < 32767; ++i) line_->LineHangUp();
+  ConnectCall();    // ALERT_REQ is request 2, number 1
+  for (int i = 0; i < 32766; ++i) line_->LineHangUp();
   EXPECT_EQ(MessageView(Puts().back().message).Number(), 32767);
   line_->LineHangUp();  // request 32769
   EXPECT_EQ(MessageView(Puts().back().message).Number(), 0);
+}
+
+TEST_F(CapiLineTest, HangUpWithoutACallChangesNothing) {
+  OpenListening();
+  const size_t before = PutCount();
+  line_->LineHangUp();
+  EXPECT_EQ(PutCount(), before);
+  EXPECT_EQ(line_->State(), CS_LISTENING);
 }
 
 TEST_F(CapiLineTest, RecordLimitHangsUpAfterTheLimitAndTwoSeconds) {
