@@ -1,31 +1,64 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and shows parlavo-tool at work on a short
-# recording in a fresh temporary directory: a WAV copy of line bytes, a timed
-# setting and an area name.
+# Installs what is missing, builds, and runs the answering machine on a
+# demonstration call: parlavod (the headless program) in a fresh data
+# directory answers a call from the simulated exchange, reached through the
+# real libcapi20; the caller speaks a short message and presses no keys.
+# Then the call log line and the stored call are shown and both programs end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 bin="$PWD/$(scripts/build.sh | tail -n 1)/bin"
 
 demo=$(mktemp -d)
-trap 'rm -rf "$demo"' EXIT
-cd "$demo"
-cp "$bin/PARLAVO.NUM" .
+exchange_pid=""
+parlavod_pid=""
+cleanup() {
+  [[ -n "$parlavod_pid" ]] && kill "$parlavod_pid" 2>/dev/null && wait "$parlavod_pid" 2>/dev/null
+  [[ -n "$exchange_pid" ]] && kill "$exchange_pid" 2>/dev/null && wait "$exchange_pid" 2>/dev/null
+  rm -rf "$demo"
+}
+trap cleanup EXIT
+mkdir -p "$demo/home" "$demo/data" "$demo/exchange"
+port=$((20000 + RANDOM % 20000))
 
-echo "== one second of a 440 Hz tone as line bytes (A-law, bits mirrored), converted to WAV"
-sox -n -r 8000 -e a-law -X -t raw TONE.ALW synth 1 sine 440
-"$bin/parlavo-tool" alw2wav TONE.ALW TONE.WAV
-soxi TONE.WAV
-ls -l TONE.ALW TONE.WAV
+# The library finds the exchange through the .capi20rc of its HOME (the
+# last line must end with a newline: the library drops each line's last character).
+printf 'REMOTE rcapi 127.0.0.1 %d\nTRACELEVEL 0\n' "$port" >"$demo/home/.capi20rc"
+printf 'default_answer_delay=1\nfilename_debug=capitrace.txt\n' >"$demo/data/PARLAVO.CFG"
 
-value='5~MO-FR,08:00-17:59,2~SA-SU,0:00-23:59,999'
-echo "== answer delay $value"
-for at in "TU 09:00" "TU 18:00" "SU 12:00"; do
-  echo "   at $at: $("$bin/parlavo-tool" timed "$value" --at "$at")"
+echo "== voices made with espeak-ng and sox"
+espeak-ng -w "$demo/welcome22k.wav" "Hello. Please leave a message after the beep." 2>/dev/null
+sox "$demo/welcome22k.wav" -r 8000 -c 1 -b 16 "$demo/data/welcome.wav"
+espeak-ng -w "$demo/message22k.wav" "Hi, this is Anna. Please call me back tomorrow morning." 2>/dev/null
+sox "$demo/message22k.wav" -r 8000 -c 1 -b 16 "$demo/message.wav"
+
+echo "== simulated exchange on 127.0.0.1:$port, parlavod in $demo/data"
+"$bin/parlavo-exchange" serve --port "$port" --log "$demo/exchange" &
+exchange_pid=$!
+sleep 0.5
+HOME="$demo/home" "$bin/parlavod" --data-dir "$demo/data" &
+parlavod_pid=$!
+for _ in $(seq 50); do
+  "$bin/parlavo-exchange" status --port "$port" | grep -q "listening=1" && break
+  sleep 0.2
 done
-echo "   now: $("$bin/parlavo-tool" timed "$value")"
 
-echo "== area names of callers"
-for number in 0891234567 02129123456 0212123456 030123456 01701234567; do
-  echo "   $("$bin/parlavo-tool" area "$number")"
+echo "== a call from 0891234567 to 1234567"
+# The caller speaks after the welcome text and the beep.
+voice_at=$(awk "BEGIN { print $(soxi -D "$demo/data/welcome.wav") + 1.5 }")
+"$bin/parlavo-exchange" call --port "$port" --from 0891234567 --to 1234567 \
+  --voice "$demo/message.wav" --voice-at "$voice_at" --wait 60
+
+kill "$parlavod_pid" && wait "$parlavod_pid" || true
+parlavod_pid=""
+"$bin/parlavo-exchange" quit --port "$port" >/dev/null && wait "$exchange_pid" || true
+exchange_pid=""
+
+echo "== call log (parlavo.log)"
+cat "$demo/data/parlavo.log"
+for idx in "$demo"/data/CALL*.IDX; do
+  echo "== $(basename "$idx")"
+  cat "$idx"
+  wav="${idx%.IDX}.WAV"
+  echo "== $(basename "$wav"): $(soxi -D "$wav") seconds, $(stat -c %s "$wav") bytes"
 done

@@ -41,7 +41,7 @@ bool ParseCallOptions(const std::vector<std::string>& args, CallScript& script, 
     options[args[i].substr(2)] = args[i + 1];
   }
   std::string voice, keys;
-  double keysAt = -1;
+  double keysAt = -1, voiceAt = 0;
   for (const auto& [name, value] : options) {
     bool ok = true;
     if (name == "from")
@@ -60,6 +60,8 @@ bool ParseCallOptions(const std::vector<std::string>& args, CallScript& script, 
       keys = value;
     else if (name == "keys-at")
       ok = ParseNumber(value, keysAt);
+    else if (name == "voice-at")
+      ok = ParseNumber(value, voiceAt) && voiceAt >= 0;
     else if (name == "hangup-after")
       ok = value == "never" ? (script.hangupAfter = kHangupNever, true) : ParseNumber(value, script.hangupAfter);
     else if (name == "ring")
@@ -75,7 +77,8 @@ bool ParseCallOptions(const std::vector<std::string>& args, CallScript& script, 
   if (!voice.empty()) {
     auto audio = LoadVoice(voice, error);
     if (!audio) return false;
-    script.audio = std::move(*audio);
+    script.audio.assign(static_cast<size_t>(voiceAt * kLineBytesPerSecond), SilenceLineByte());
+    script.audio.insert(script.audio.end(), audio->begin(), audio->end());
   }
   const auto tones = DtmfKeys(keys);
   if (!tones) return error = "bad key in --keys " + keys, false;

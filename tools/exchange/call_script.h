@@ -3,6 +3,10 @@
 // what it says and keys, and when it hangs up. Given on the command line or
 // the control connection as options, e.g.
 //   --from 0891234567 --to 1234567 --voice message.wav --keys 1234 --hangup-after 20 --speed 10
+// Times are seconds of line time from the connection: --voice-at (silence
+// before the voice), --keys-at (default: after the voice), --hangup-after
+// (default: at the end of the audio; "never": the caller waits for the
+// product to hang up), --ring (an unanswered caller gives up).
 
 #include <string>
 #include <vector>

@@ -32,8 +32,9 @@ constexpr int kExitViolation = 3;
 void PrintUsage(FILE* out) {
   std::fputs(
       "usage: parlavo-exchange serve [--port P] [--control-port C] [--log DIR]\n"
-      "       parlavo-exchange call --port P [--from N] [--to N] [--cip V] [--voice FILE] [--keys K]\n"
-      "                             [--keys-at S] [--hangup-after S|never] [--ring S] [--speed X] [--wait S]\n"
+      "       parlavo-exchange call --port P [--from N] [--to N] [--cip V] [--voice FILE] [--voice-at S]\n"
+      "                             [--keys K] [--keys-at S] [--hangup-after S|never] [--ring S] [--speed X]\n"
+      "                             [--wait S]\n"
       "       parlavo-exchange outgoing --port P [--answer yes|no] [--voice FILE] [--keys K] [--hangup-after S]...\n"
       "       parlavo-exchange status|quit --port P\n"
       "       parlavo-exchange hangup --port P ID\n",
