@@ -126,6 +126,26 @@ void Engine::StopWaiters() {
   }
 }
 
+// Finished job threads are joined as new ones start, so they do not pile up
+// over a long run.
+void Engine::StartJob(std::function<void()> job) {
+  auto done = std::make_shared<std::atomic<bool>>(false);
+  std::lock_guard lock(jobsMutex);
+  std::erase_if(jobs, [](const JobThread& j) { return j.done->load(); });
+  jobs.push_back({done, std::jthread([done, job = std::move(job)] {
+                    job();
+                    *done = true;
+                  })});
+}
+
+void Engine::JoinJobs() {
+  std::vector<JobThread> joining;
+  {
+    std::lock_guard lock(jobsMutex);
+    joining.swap(jobs);
+  }
+}
+
 Engine& TheEngine() {
   static Engine engine;
   return engine;
@@ -159,7 +179,7 @@ void AnswerStop() {
   StopBackgroundServices(engine);
   engine.StopWaiters();
   WaitWhile([] { return audio::GreetingConversionsRunning() > 0; });
-  WaitWhile(AnswerIsConverting);
+  engine.JoinJobs();
   engine.line.reset();
 }
 

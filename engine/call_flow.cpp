@@ -5,7 +5,6 @@
 #include <cctype>
 #include <filesystem>
 #include <span>
-#include <thread>
 
 #include "audio/greeting_jobs.h"
 #include "config/config_store.h"
@@ -143,7 +142,7 @@ void ReplaceWelcomeText(Engine& engine, bool recorded) {
 
 void StartConversionJob(Engine& engine, const FinishedCall& finished) {
   const uint64_t ticket = engine.store.QueueJob();
-  std::thread([&engine, ticket, finished] { engine.store.ConvertCalls(ticket, finished, engine.Sender()); }).detach();
+  engine.StartJob([&engine, ticket, finished] { engine.store.ConvertCalls(ticket, finished, engine.Sender()); });
 }
 
 void StartProgramAfterCall() {

@@ -70,6 +70,9 @@ struct Engine {
   // Starts a thread that AnswerStop stops and joins (action waiters).
   void StartWaiter(std::function<void(std::stop_token)> task);
   void StopWaiters();
+  // Runs a call conversion job on a thread of its own; AnswerStop joins them.
+  void StartJob(std::function<void()> job);
+  void JoinJobs();
 
   std::mutex sigMutex;
   SigFunc sigFunc;
@@ -87,6 +90,12 @@ struct Engine {
   std::jthread beeper;
   std::mutex waitersMutex;
   std::vector<std::jthread> waiters;
+  struct JobThread {
+    std::shared_ptr<std::atomic<bool>> done;
+    std::jthread thread;
+  };
+  std::mutex jobsMutex;
+  std::vector<JobThread> jobs;
 
   audio::DtmfDetector dtmf;  // its key mark lives as long as the process
   CallStore store;

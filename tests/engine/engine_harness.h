@@ -87,6 +87,11 @@ class SigLog {
   }
   std::vector<Sig> Of(uint16_t code) const;
   size_t Count(uint16_t code) const { return Of(code).size(); }
+  std::vector<std::string> Texts(uint16_t code) const {
+    std::vector<std::string> texts;
+    for (const Sig& sig : Of(code)) texts.push_back(sig.text);
+    return texts;
+  }
 
  private:
   mutable std::mutex mutex_;
@@ -155,6 +160,26 @@ struct SigSink {
   }
 };
 
+// The engine owns and destroys its back end at AnswerStop; tests give it
+// this stand-in so the scripted line and what it recorded outlive the stop.
+class LineHandle final : public engine::LineDriver {
+ public:
+  explicit LineHandle(ScriptedLine& line) : line_(line) {}
+  int LineOpen(engine::LineEventHandler handler) override { return line_.LineOpen(std::move(handler)); }
+  int LineClose() override { return line_.LineClose(); }
+  int LineListen(int enable) override { return line_.LineListen(enable); }
+  bool LineIsConnected() override { return line_.LineIsConnected(); }
+  bool LineHasAudio() override { return line_.LineHasAudio(); }
+  void LineResetAudio() override { line_.LineResetAudio(); }
+  size_t LineReadAudio(uint8_t* buffer) override { return line_.LineReadAudio(buffer); }
+  void LineWriteAudio(const uint8_t* bytes, size_t count) override { line_.LineWriteAudio(bytes, count); }
+  void LineStartRecordTimer() override { line_.LineStartRecordTimer(); }
+  void LineHangUp() override { line_.LineHangUp(); }
+
+ private:
+  ScriptedLine& line_;
+};
+
 class EngineTest : public ::testing::Test {
  protected:
   EngineTest() {
@@ -177,9 +202,9 @@ class EngineTest : public ::testing::Test {
     const int result =
         engine::AnswerStart(SigFunc(), [this, options](int comDevice) -> std::unique_ptr<engine::LineDriver> {
           comDevices_.push_back(comDevice);
-          auto line = std::make_unique<ScriptedLine>(options);
-          line_ = line.get();
-          return line;
+          lines_.push_back(std::make_unique<ScriptedLine>(options));
+          line_ = lines_.back().get();
+          return std::make_unique<LineHandle>(*line_);
         });
     started_ = result == 0;
     if (started_) engine::AnswerListen();
@@ -217,7 +242,8 @@ class EngineTest : public ::testing::Test {
   RecordingServices services_;
   std::shared_ptr<SigSink> sink_ = std::make_shared<SigSink>();
   SigLog& sigs_ = sink_->log;
-  ScriptedLine* line_ = nullptr;
+  std::vector<std::unique_ptr<ScriptedLine>> lines_;  // one per start
+  ScriptedLine* line_ = nullptr;                      // the newest
   std::vector<int> comDevices_;
   bool started_ = false;
 };
