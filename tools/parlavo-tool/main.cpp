@@ -23,6 +23,7 @@ constexpr Command kCommands[] = {
     {"area", RunArea, "print a number with its area name from PARLAVO.NUM"},
     {"trace", RunTrace, "print the trace block of a CAPI message given in hex"},
     {"dtmf", RunDtmf, "print the DTMF keys the detector finds in a recording"},
+    {"beep", RunBeep, "write the beep block that follows the welcome text"},
 };
 
 void PrintUsage(FILE* out) {

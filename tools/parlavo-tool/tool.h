@@ -22,5 +22,6 @@ int RunLookup(const Args& args);
 int RunArea(const Args& args);
 int RunTrace(const Args& args);
 int RunDtmf(const Args& args);
+int RunBeep(const Args& args);
 
 }  // namespace parlavo::tool
