@@ -24,6 +24,17 @@ fs::path UserDataHome() {
   return {};
 }
 
+// Copies under a temporary name and renames, so an interrupted install leaves
+// no truncated file that would then pass for the user's own.
+void InstallCopy(const fs::path& from, const fs::path& to, std::error_code& error) {
+  fs::path partial = to;
+  partial += ".partial";
+  fs::copy_file(from, partial, fs::copy_options::overwrite_existing, error);
+  if (!error) fs::rename(partial, to, error);
+  std::error_code ignored;
+  if (error) fs::remove(partial, ignored);
+}
+
 }  // namespace
 
 fs::path ExecutableDir() {
@@ -46,7 +57,7 @@ std::string EnterDataDir(const fs::path& dir, const std::vector<fs::path>& bundl
   if (error || !fs::is_directory(dir)) return "cannot create the data directory " + dir.string();
   for (const auto& file : bundled) {
     const fs::path installed = dir / file.filename();
-    if (!fs::exists(installed, error) && fs::exists(file, error)) fs::copy_file(file, installed, error);
+    if (!fs::exists(installed, error) && fs::exists(file, error)) InstallCopy(file, installed, error);
     if (error) return "cannot install " + file.string() + " into " + dir.string() + ": " + error.message();
   }
   fs::current_path(dir, error);
