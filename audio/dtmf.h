@@ -2,9 +2,10 @@
 // DTMF detector: a fixed-point Goertzel bank over frames of 205 samples at
 // 8000 Hz (25.6 ms) watching the eight DTMF frequencies and their second
 // harmonics. A key is reported once, at the first frame in which exactly two
-// frequencies exceed the upper threshold with their harmonics below the lower
-// one, and not again until a frame without a key. Every fed block starts a
-// new frame; fewer than 205 samples left at the end of a block are dropped.
+// frequencies, one row and one column, exceed the upper threshold with their
+// harmonics below the lower one, and not again until a frame without a key.
+// Every fed block starts a new frame; fewer than 205 samples left at the end
+// of a block are dropped.
 
 #include <array>
 #include <cstddef>

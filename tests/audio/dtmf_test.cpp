@@ -305,5 +305,15 @@ TEST(DtmfDetector, SpeechGivesNoKeys) {
   EXPECT_EQ(KeysOf(Detect(speech, 1024)), "");
 }
 
+// The kit's µ-law encoder, used for the µ-law tests here and elsewhere.
+TEST(SignalKit, UlawEncoderInvertsTheDecoder) {
+  for (int code = 0; code < 256; ++code) {
+    if (code == 0x7F) continue;  // negative zero decodes to 0, which encodes as 0xFF
+    EXPECT_EQ(test::LinearToUlaw(UlawToLinear(code)), code);
+  }
+  EXPECT_EQ(test::LinearToUlaw(32767), 0x80);
+  EXPECT_EQ(test::LinearToUlaw(-32768), 0x00);
+}
+
 }  // namespace
 }  // namespace parlavo::audio
