@@ -44,11 +44,11 @@ struct BeeperSettings {
   int delayMs;
 };
 
-// After every delay, one beep for each new call since the last reset.
+// After every delay, one beep for each new call since the last reset; a
+// reset silences a burst at once.
 void RunBeeper(std::stop_token stop, BeeperSettings settings) {
   while (os::SleepMs(settings.delayMs, stop)) {
-    const int calls = TheEngine().newCalls.load();
-    for (int i = 0; i < calls && !stop.stop_requested(); ++i) {
+    for (int i = 0; i < TheEngine().newCalls.load() && !stop.stop_requested(); ++i) {
       os::Services().SpeakerBeep(settings.frequencyHz, settings.durationMs);
       if (!os::SleepMs(kBeepPauseMs, stop)) return;
     }

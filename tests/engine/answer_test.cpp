@@ -76,6 +76,7 @@ TEST_F(AnswerTest, RefreshThreadReloadsTheListUntilStopped) {
 
 TEST_F(AnswerTest, BeeperSoundsOncePerNewCallUntilReset) {
   Set(keys::kBeepOnCalls, 1);
+  AnswerResetNewCalls();  // the count lives as long as the process
   ASSERT_EQ(Start(), 0);
   for (int i = 0; i < 3; ++i) {
     line_->OfferCall(Caller("0301234"));
@@ -86,7 +87,7 @@ TEST_F(AnswerTest, BeeperSoundsOncePerNewCallUntilReset) {
   AnswerResetNewCalls();
   const size_t afterReset = services_.Beeps().size();
   std::this_thread::sleep_for(std::chrono::milliseconds(100));  // about 20 beeper periods
-  EXPECT_LE(services_.Beeps().size(), afterReset + 3) << "at most the burst that was sounding";
+  EXPECT_LE(services_.Beeps().size(), afterReset + 1) << "at most the beep that was sounding";
 }
 
 }  // namespace
