@@ -1,6 +1,7 @@
 #include "tools/exchange/call_script.h"
 
 #include <cstdlib>
+#include <functional>
 #include <map>
 
 #include "tools/exchange/line_audio.h"
@@ -35,44 +36,34 @@ Bytes Digits(const std::string& text, size_t skip) {
 }  // namespace
 
 bool ParseCallOptions(const std::vector<std::string>& args, CallScript& script, std::string& error) {
-  std::map<std::string, std::string> options;
-  for (size_t i = 0; i < args.size(); i += 2) {
-    if (!args[i].starts_with("--") || i + 1 >= args.size()) return error = "option without value: " + args[i], false;
-    options[args[i].substr(2)] = args[i + 1];
-  }
   std::string voice, keys;
   double keysAt = -1, voiceAt = 0;
-  for (const auto& [name, value] : options) {
-    bool ok = true;
-    if (name == "from")
-      script.from = value;
-    else if (name == "from-type")
-      ok = ParseOctet(value, script.fromType);
-    else if (name == "presentation")
-      ok = ParseOctet(value, script.presentation);
-    else if (name == "to")
-      script.to = value;
-    else if (name == "cip")
-      ok = ParseOctet(value, script.cip) && script.cip >= 0;
-    else if (name == "voice")
-      voice = value;
-    else if (name == "keys")
-      keys = value;
-    else if (name == "keys-at")
-      ok = ParseNumber(value, keysAt);
-    else if (name == "voice-at")
-      ok = ParseNumber(value, voiceAt) && voiceAt >= 0;
-    else if (name == "hangup-after")
-      ok = value == "never" ? (script.hangupAfter = kHangupNever, true) : ParseNumber(value, script.hangupAfter);
-    else if (name == "ring")
-      ok = ParseNumber(value, script.ringSeconds);
-    else if (name == "speed")
-      ok = ParseNumber(value, script.speed) && script.speed > 0;
-    else if (name == "answer")
-      ok = (script.answer = value == "yes") || value == "no";
-    else
-      return error = "unknown option --" + name, false;
-    if (!ok) return error = "bad value for --" + name + ": " + value, false;
+  auto text = [](std::string& field) { return [&field](const std::string& v) { return field = v, true; }; };
+  const std::map<std::string, std::function<bool(const std::string&)>> setters = {
+      {"from", text(script.from)},
+      {"to", text(script.to)},
+      {"voice", text(voice)},
+      {"keys", text(keys)},
+      {"from-type", [&](const std::string& v) { return ParseOctet(v, script.fromType); }},
+      {"presentation", [&](const std::string& v) { return ParseOctet(v, script.presentation); }},
+      {"cip", [&](const std::string& v) { return ParseOctet(v, script.cip) && script.cip >= 0; }},
+      {"voice-at", [&](const std::string& v) { return ParseNumber(v, voiceAt) && voiceAt >= 0; }},
+      {"keys-at", [&](const std::string& v) { return ParseNumber(v, keysAt); }},
+      {"ring", [&](const std::string& v) { return ParseNumber(v, script.ringSeconds); }},
+      {"speed", [&](const std::string& v) { return ParseNumber(v, script.speed) && script.speed > 0; }},
+      {"answer", [&](const std::string& v) { return (script.answer = v == "yes") || v == "no"; }},
+      {"hangup-after",
+       [&](const std::string& v) {
+         if (v != "never") return ParseNumber(v, script.hangupAfter) && script.hangupAfter >= 0;
+         script.hangupAfter = kHangupNever;
+         return true;
+       }},
+  };
+  for (size_t i = 0; i < args.size(); i += 2) {
+    const auto setter = args[i].starts_with("--") ? setters.find(args[i].substr(2)) : setters.end();
+    if (setter == setters.end()) return error = "unknown option " + args[i], false;
+    if (i + 1 >= args.size()) return error = "option without value: " + args[i], false;
+    if (!setter->second(args[i + 1])) return error = "bad value for " + args[i] + ": " + args[i + 1], false;
   }
   if (!voice.empty()) {
     auto audio = LoadVoice(voice, error);

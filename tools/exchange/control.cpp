@@ -65,7 +65,10 @@ std::string ExecuteControl(Exchange& exchange, const std::vector<std::string>& w
   if (rest.empty()) return "ERR missing argument";
   const int id = std::atoi(rest[0].c_str());
   if (command == "wait-listen") return exchange.WaitListening(Millis(rest[0])) ? "OK" : "TIMEOUT";
-  if (command == "hangup") return exchange.HangUp(id), "OK";
+  if (command == "hangup") {
+    exchange.HangUp(id);
+    return "OK";
+  }
   if (command == "report") {
     const auto report = exchange.Report(id);
     return report ? "CALL " + report->Line() : "ERR no call " + rest[0];
