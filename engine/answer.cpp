@@ -70,10 +70,6 @@ void StopBackgroundServices(Engine& engine) {
   engine.beeper = std::jthread();
 }
 
-void WaitWhile(bool (*busy)()) {
-  while (busy()) os::SleepMs(kConversionPollMs);
-}
-
 void ReadCodecFlag(Engine& engine) { engine.ulaw = CfgRead(keys::kParlavoCodecUlaw) != 0; }
 
 }  // namespace
@@ -178,7 +174,7 @@ void AnswerStop() {
   }
   StopBackgroundServices(engine);
   engine.StopWaiters();
-  WaitWhile([] { return audio::GreetingConversionsRunning() > 0; });
+  while (audio::GreetingConversionsRunning() > 0) os::SleepMs(kConversionPollMs);
   engine.JoinJobs();
   engine.line.reset();
 }

@@ -123,6 +123,9 @@ using LineDriverFactory = std::function<std::unique_ptr<LineDriver>(int comDevic
 // Starts the engine and opens the back end `chooseLine` makes for com_device.
 // 0 started, non-zero failed.
 int AnswerStart(SigFunc sigFunc, LineDriverFactory chooseLine);
+// Stops listening, waits 700 ms, closes the back end (a call it left open is
+// finished and kept), stops the engine's threads and waits for running
+// conversions. Not to be called from inside sigFunc.
 void AnswerStop();
 void AnswerListen();
 void AnswerConvertGreetings();

@@ -38,14 +38,14 @@ TEST_F(AnswerTest, PriorityClassFollowsTheSetting) {
   }
 }
 
-TEST_F(AnswerTest, StartFailsWithTheBackEndsTextOrSilentlyWithoutBackEnd) {
+TEST_F(AnswerTest, StartFailsWithTheBackEndsText) {
   EXPECT_NE(Start({1, "ISDNAPI: API_REGISTER failed!\nShutting down.", 7}), 0);
-  ASSERT_EQ(sigs_.Count(SIG_FATAL), 1u);
-  EXPECT_EQ(sigs_.Of(SIG_FATAL)[0].text, "ISDNAPI: API_REGISTER failed!\nShutting down.");
+  EXPECT_EQ(sigs_.Texts(SIG_FATAL), std::vector<std::string>{"ISDNAPI: API_REGISTER failed!\nShutting down."});
+}
 
-  const int none = AnswerStart(SigFunc(), [](int) { return std::unique_ptr<LineDriver>(); });
-  EXPECT_NE(none, 0);
-  EXPECT_EQ(sigs_.Count(SIG_FATAL) + sigs_.Count(SIG_ERROR), 1u);
+TEST_F(AnswerTest, StartWithoutBackEndFailsSilently) {
+  EXPECT_NE(AnswerStart(SigFunc(), [](int) { return std::unique_ptr<LineDriver>(); }), 0);
+  EXPECT_EQ(sigs_.Count(SIG_FATAL) + sigs_.Count(SIG_ERROR), 0u);
 }
 
 TEST_F(AnswerTest, BackEndReportsPassThroughAndUnknownEventsWarn) {

@@ -20,8 +20,8 @@ using Kind = WindowRequest::Kind;
 class KeeperTest : public ::testing::Test {
  protected:
   KeeperTest() {
-    clock_.SetLocalTime({2001, 3, 7, 3, 9, 5, 31, 0});
-    os::SetClock(&clock_);
+    Clock().SetLocalTime({2001, 3, 7, 3, 9, 5, 31, 0});
+    os::SetClock(&Clock());
   }
   ~KeeperTest() override { os::SetClock(nullptr); }
 
@@ -39,7 +39,12 @@ class KeeperTest : public ::testing::Test {
   }
 
   TempWorkDir dir_;
-  os::TestClock clock_{1000};
+  // Never destroyed: a greeting conversion of an earlier test in this
+  // process may still be polling the clock in force.
+  static os::TestClock& Clock() {
+    static os::TestClock* clock = new os::TestClock(1000);
+    return *clock;
+  }
   frontend::CallRecordKeeper keeper_;
 };
 

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "audio/greeting_jobs.h"
 #include "config/config_store.h"
 #include "config/list_files.h"
 #include "engine/answer.h"
@@ -183,13 +184,15 @@ class LineHandle final : public engine::LineDriver {
 class EngineTest : public ::testing::Test {
  protected:
   EngineTest() {
-    os::SetClock(&clock_);
+    os::SetClock(&FastClock());
     os::SetServices(&services_);
     dir_.Write(config::kAreaList, "");  // no area names, and no warning about a missing list
   }
   ~EngineTest() override {
     Stop();
     sink_->Close();
+    // Greeting conversions of a start that failed have no AnswerStop to wait for them.
+    WaitUntil([] { return audio::GreetingConversionsRunning() == 0; });
     os::SetClock(nullptr);
     os::SetServices(nullptr);
   }
@@ -238,7 +241,13 @@ class EngineTest : public ::testing::Test {
   }
 
   TempWorkDir dir_;
-  os::TestClock clock_{1000};
+  // One clock for all engine tests, never destroyed: a greeting conversion
+  // still polling on its own thread after a test may use it.
+  static os::TestClock& FastClock() {
+    static os::TestClock* clock = new os::TestClock(1000);
+    return *clock;
+  }
+
   RecordingServices services_;
   std::shared_ptr<SigSink> sink_ = std::make_shared<SigSink>();
   SigLog& sigs_ = sink_->log;
