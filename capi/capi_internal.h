@@ -4,6 +4,7 @@
 // (capi_dispatch.cpp), incoming calls (incoming_call.cpp), the callback call
 // (callback_call.cpp) and lost-line recovery (line_recovery.cpp).
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -72,7 +73,13 @@ class CapiLine final : public engine::LineDriver {
  private:
   // Message layer (capi_line.cpp).
   void PutMsg(std::span<uint8_t> message);
-  void PutMsg(Message message) { PutMsg(std::span<uint8_t>(message)); }
+  // libcapi20's rcapi module reads at least 30 bytes of every message, so a
+  // built message goes out from a buffer of the library's full size.
+  void PutMsg(Message message) {
+    const size_t length = message.size();
+    message.resize(std::max(length, kLibraryBufferBytes));
+    PutMsg(std::span<uint8_t>(message.data(), length));
+  }
   Header Request() { return {static_cast<uint16_t>(applId_.load()), static_cast<uint16_t>(msgCounter_++ & 0x7FFF)}; }
   Header Response(uint16_t number) const { return {static_cast<uint16_t>(applId_.load()), number}; }
   void SetState(int state);
