@@ -144,6 +144,7 @@ void Exchange::Stop() {
     std::lock_guard lock(mu_);
     if (stopping_ || listenFd_ < 0) return;
     stopping_ = true;
+    changed_.notify_all();  // ends the waits of the control connection
     connections = connections_;
     for (auto& c : connections) shutdown(c->fd, SHUT_RDWR);
   }
@@ -655,16 +656,17 @@ void Exchange::HangUp(int id) {
 
 bool Exchange::WaitListening(std::chrono::milliseconds timeout) {
   std::unique_lock lock(mu_);
-  return changed_.wait_for(lock, timeout, [this] { return listening_; });
+  return changed_.wait_for(lock, timeout, [this] { return listening_ || stopping_; }) && listening_;
 }
 
 std::optional<CallReport> Exchange::WaitCallEnded(int id, std::chrono::milliseconds timeout) {
   std::unique_lock lock(mu_);
-  const bool ended = changed_.wait_for(lock, timeout, [&] {
+  const auto ended = [&] {
     const auto it = calls_.find(id);
     return it != calls_.end() && it->second->report.ended;
-  });
-  if (!ended) return std::nullopt;
+  };
+  changed_.wait_for(lock, timeout, [&] { return ended() || stopping_; });
+  if (!ended()) return std::nullopt;
   return calls_.at(id)->report;
 }
 
