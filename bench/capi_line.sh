@@ -3,7 +3,7 @@
 # simulated exchange, printed as figures:
 #  1. CPU time of an idle parlavod over 10 s, with capi_set_signal 1 (the
 #     message thread waits in capi20_waitformessage; goal: near zero) and 0
-#     (it polls every 200 ms).
+#     (it polls every 200 ms); and how long it takes to stop.
 #  2. A 60-second welcome text played to a caller at line pace: the gaps in
 #     the audio the exchange receives (goal: none) and the number of blocks
 #     in flight (goal: seven, always).
@@ -53,7 +53,11 @@ for signal in 1 0; do
   after=$(cpu_ticks "$daemon")
   awk -v d=$((after - before)) -v t="$ticks" -v s="$signal" \
     'BEGIN { printf "idle parlavod, capi_set_signal=%s: %.3f s CPU in 10 s (%.2f %%)\n", s, d / t, d / t * 10 }'
+  start=$(date +%s.%N)
   kill "$daemon"
+  wait "$daemon" 2>/dev/null || true
+  awk -v a="$start" -v b="$(date +%s.%N)" \
+    'BEGIN { printf "  stopped %.2f s after SIGTERM (AnswerStop waits 700 ms, then LineClose ends the message thread)\n", b - a }'
 done
 
 start_pair welcome "default_answer_delay=0" "default_max_silence_time=0"

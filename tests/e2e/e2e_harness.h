@@ -205,6 +205,12 @@ class E2eTest : public ::testing::Test {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
+  // The call files are written by a conversion job after the call has ended.
+  bool WaitForFile(const std::string& name, std::chrono::seconds limit = 10s) const {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!fs::exists(Data(name)) && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(50ms);
+    return fs::exists(Data(name));
+  }
   fs::path Data(const std::string& name) const { return root_.path() / "data" / name; }
   std::string Home() const { return (root_.path() / "home").string(); }
   // A raw voice file of `seconds` of a steady tone (not silence), in the log dir.

@@ -23,7 +23,7 @@ TEST_F(E2eTest, LostLineIsReportedOnceAndListenedOnAgain) {
   StartExchange();
   EXPECT_EQ("OK", Control({"wait-listen", "20000"})) << Output("parlavod.err");
   EXPECT_EQ(1u, Count(Output("parlavod.err"), "error: ")) << Output("parlavod.err");
-  EXPECT_TRUE(fs::exists(Data("CALL0001.IDX"))) << "the interrupted call keeps its recording";
+  EXPECT_TRUE(WaitForFile("CALL0001.IDX")) << "the interrupted call keeps its recording";
   EXPECT_GT(fs::file_size(Data("CALL0001.ALW")), 0u);
   // The line works again.
   EXPECT_EQ("0", Wait(Call({"--from", "111", "--voice", ToneFile(0.5)})).at("reject"));

@@ -15,7 +15,7 @@ TEST_F(E2eTest, RemoteControlPlaysTheMessagesAndStarDeletesThem) {
   WriteData("PARLAVO.ACT", kActions);
   Start();
   Wait(Call({"--from", "0891234567", "--voice", ToneFile(1.5)}));
-  ASSERT_TRUE(fs::exists(Data("CALL0001.IDX")));
+  ASSERT_TRUE(WaitForFile("CALL0001.IDX"));
   const size_t message = fs::file_size(Data("CALL0001.ALW"));
 
   // 1234 at 0.3 s; * during the playback; the caller listens for 8 s of line time.
