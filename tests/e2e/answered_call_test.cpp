@@ -1,7 +1,7 @@
 // Incoming calls end to end: the messages on the line, the stored call, the
 // call log, the trace, and every way a call is refused or ended.
 
-#include <regex>
+#include <cctype>
 
 #include "tests/e2e/e2e_harness.h"
 
@@ -14,6 +14,14 @@ bool HexMatches(const std::string& pattern, const std::string& hex) {
   if (pattern.size() != hex.size()) return false;
   for (size_t i = 0; i < hex.size(); ++i)
     if (pattern[i] != '.' && pattern[i] != hex[i]) return false;
+  return true;
+}
+
+// True when `text` has a digit wherever `shape` has '0' and the same character elsewhere.
+bool Shaped(const std::string& text, const std::string& shape) {
+  if (text.size() != shape.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i)
+    if (shape[i] == '0' ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != shape[i]) return false;
   return true;
 }
 
@@ -120,10 +128,10 @@ TEST_F(E2eTest, AnsweredCallFromOfferToCallRecord) {
   EXPECT_EQ("CALL0001.WAV", idx[5]);
   EXPECT_EQ("0891234567", idx[8]);
   EXPECT_GT(fs::file_size(Data("CALL0001.WAV")), 16000u);
-  EXPECT_TRUE(std::regex_match(
-      Lines(ReadFile(Data("parlavo.log"))).at(0),
-      std::regex(R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d, 0891234567, 0891234567, 1234567, 1234567, 0, 300, 0)")))
-      << ReadFile(Data("parlavo.log"));
+  // "dd/mm/yyyy hh:mm:ss, caller, name, called, port, reaction, record limit, answer delay"
+  const std::string logLine = Lines(ReadFile(Data("parlavo.log"))).at(0);
+  EXPECT_TRUE(Shaped(logLine.substr(0, 19), "00/00/0000 00:00:00")) << logLine;
+  EXPECT_EQ(", 0891234567, 0891234567, 1234567, 1234567, 0, 300, 0", logLine.substr(19));
   const std::string trace = ReadFile(Data("trace.txt"));
   EXPECT_NE(std::string::npos, trace.find("| | Message................: CONNECT_IND"));
   EXPECT_NE(std::string::npos, trace.find("| | Message................: CONNECT_RESP"));
