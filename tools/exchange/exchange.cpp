@@ -205,10 +205,10 @@ void Exchange::ReadLoop(std::shared_ptr<Connection> connection) {
     HandleMessage(*message);
   }
   std::lock_guard lock(mu_);
-  if (connection == app_) ConnectionLost(*connection);
+  if (connection == app_) ConnectionLost();
 }
 
-void Exchange::ConnectionLost(Connection&) {
+void Exchange::ConnectionLost() {
   log_.Line("RELEASED: the application's connection closed");
   for (auto& [id, call] : calls_)
     if (call->phase != Call::Phase::kEnded) EndCall(*call, "line");

@@ -98,7 +98,7 @@ class Exchange {
   void LineClockLoop();
   void HandleFunction(Connection& connection, const Bytes& body);
   void HandleMessage(const Message& m);
-  void ConnectionLost(Connection& connection);
+  void ConnectionLost();
 
   // Requests and responses of the back end.
   void OnListenReq(const Message& m);
@@ -126,7 +126,7 @@ class Exchange {
   void SendDisconnectInd(Call& call, uint16_t reason);
   void EndCall(Call& call, const std::string& endedBy);
 
-  // Sends an indication (noting it as awaiting `response`) or a confirmation.
+  // Sends an indication (noted as awaiting its response) or a confirmation.
   void SendInd(MessageWriter&& writer, int callId, uint16_t handle = 0, const Bytes& payload = {});
   void SendConf(MessageWriter&& writer);
   void Send(const Bytes& message, const Bytes& payload);
@@ -144,7 +144,6 @@ class Exchange {
   bool stopping_ = false;
   std::thread acceptThread_;
   std::thread clockThread_;
-  std::vector<std::thread> readers_;
   std::vector<std::shared_ptr<Connection>> connections_;
 
   std::mutex mu_;
