@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 sanitize="${PARLAVO_SANITIZE:-}"
 dir="build${sanitize:+-$sanitize}"
-cmake -S . -B "$dir" -G Ninja -DPARLAVO_SANITIZE="$sanitize" >/dev/null
-cmake --build "$dir" -j "$(nproc)"
+# Build output goes to stderr; stdout names the build directory.
+cmake -S . -B "$dir" -G Ninja -DPARLAVO_SANITIZE="$sanitize" >&2
+cmake --build "$dir" -j "$(nproc)" >&2
 echo "$dir"
