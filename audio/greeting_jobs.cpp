@@ -21,10 +21,15 @@ namespace {
 constexpr int kJobPollMs = 250;
 constexpr size_t kGreetingField = 3;
 
-std::atomic<int> greetingConversionsRunning{0};
+std::atomic<int> greetingConversionsRunning{0};  // 0 or 1: the job holding the turn
+std::atomic<int> greetingJobsQueued{0};           // started, still waiting for the turn
 
 void Warn(const GreetingReporter& reporter, const std::string& text) {
   if (reporter.warning) reporter.warning(text);
+}
+
+void ReportError(const GreetingReporter& reporter, const std::string& text) {
+  if (reporter.error) reporter.error(text);
 }
 
 void ReportRunning(const GreetingReporter& reporter, int running) {
@@ -88,9 +93,12 @@ void ConvertAllGreetings(const GreetingReporter& reporter) {
 // Waits until no other job runs (the test and the increment are one step),
 // does the work, and reports. The counter goes back to 0 last, so whoever
 // waits for 0 sees it only when the job has done everything.
+// The job leaves the queue only after it holds the turn, so the sum of both
+// counters never drops to 0 in between.
 template <typename Work>
 void RunJob(const GreetingReporter& reporter, Work work) {
   for (int idle = 0; !greetingConversionsRunning.compare_exchange_strong(idle, 1); idle = 0) os::SleepMs(kJobPollMs);
+  greetingJobsQueued.fetch_sub(1);
   ReportRunning(reporter, 1);
   work();
   ReportRunning(reporter, 0);
@@ -101,9 +109,11 @@ void RunJob(const GreetingReporter& reporter, Work work) {
 // next conversion of all greetings catches up.
 template <typename Job>
 void StartJob(Job job) {
+  greetingJobsQueued.fetch_add(1);
   try {
     std::thread(std::move(job)).detach();
   } catch (const std::system_error&) {
+    greetingJobsQueued.fetch_sub(1);
   }
 }
 
@@ -136,7 +146,7 @@ int ConvertWavToAlw(const std::string& path, const GreetingReporter& reporter) {
   std::fclose(in);
   const bool closed = std::fclose(out) == 0;
   if (IsHeaderProblem(status)) {
-    Warn(reporter, ConvertStatusText(status, path));  // the empty target stays, as for any header error
+    ReportError(reporter, ConvertStatusText(status, path));  // the empty target stays, as for any header error
     return 0;
   }
   if (status != ConvertStatus::kDone || !closed) {
@@ -154,6 +164,6 @@ void StartConvertGreeting(const std::string& path, const GreetingReporter& repor
   StartJob([path, reporter] { RunJob(reporter, [&] { ConvertWavToAlw(path, reporter); }); });
 }
 
-int GreetingConversionsRunning() { return greetingConversionsRunning.load(); }
+int GreetingConversionsRunning() { return greetingConversionsRunning.load() + greetingJobsQueued.load(); }
 
 }  // namespace parlavo::audio

@@ -9,8 +9,9 @@
 namespace parlavo::audio {
 
 struct GreetingReporter {
-  std::function<void(const std::string& text)> warning;  // user-visible problem texts
+  std::function<void(const std::string& text)> warning;  // a greeting file is missing
   std::function<void(int running)> converting;           // non-zero: conversions are running
+  std::function<void(const std::string& text)> error;    // a greeting file is not a usable WAV file
 };
 
 // Converts every greeting the settings and lists name (field 3 of each line
@@ -19,8 +20,9 @@ struct GreetingReporter {
 void StartConvertAllGreetings(const GreetingReporter& reporter);
 // Converts one greeting (the job keeps its own copy of the path).
 void StartConvertGreeting(const std::string& path, const GreetingReporter& reporter);
-// Number of greeting conversion jobs running now (0 or 1). A job that waits
-// for another one to finish is not counted yet.
+// Number of greeting conversion jobs running or waiting for their turn. A job
+// counts from the moment it is started, so whoever waits for 0 (the engine's
+// stop, the line back end before it answers) also waits for queued jobs.
 int GreetingConversionsRunning();
 
 // The .ALW file for a greeting: its base name (after the last '/' or '\')
@@ -30,7 +32,7 @@ std::string AlwTargetName(const std::string& path);
 
 // Converts one greeting now, on the calling thread. Skipped silently when the
 // path begins with '*', has no .ALW name, or its .ALW is not older than it.
-// Problems with the file go to reporter.warning. Returns 1 when a target was
+// A missing file goes to reporter.warning, a header problem to reporter.error. Returns 1 when a target was
 // written, else 0.
 int ConvertWavToAlw(const std::string& path, const GreetingReporter& reporter);
 

@@ -100,7 +100,8 @@ SigFunc Engine::Sender() {
 
 audio::GreetingReporter Engine::GreetingReports() {
   return {[this](const std::string& text) { Send(SIG_WARNING, text.c_str()); },
-          [this](int running) { Send(SIG_CONVERTING, &running); }};
+          [this](int running) { Send(SIG_CONVERTING, &running); },
+          [this](const std::string& text) { Send(SIG_ERROR, text.c_str()); }};
 }
 
 void Engine::StartWaiter(std::function<void(std::stop_token)> task) {

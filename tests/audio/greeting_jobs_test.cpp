@@ -23,7 +23,8 @@ class Recorder {
  public:
   GreetingReporter Reporter() {
     return {[this](const std::string& text) { Add("warning: " + text); },
-            [this](int running) { Add("converting " + std::to_string(running)); }};
+            [this](int running) { Add("converting " + std::to_string(running)); },
+            [this](const std::string& text) { Add("error: " + text); }};
   }
   void Add(const std::string& event) {
     std::lock_guard lock(mutex_);
@@ -122,7 +123,7 @@ TEST_F(GreetingTest, HeaderProblemsAreReportedAndLeaveAnEmptyTarget) {
   for (const Case& c : cases) {
     fs::remove("g.ALW");
     dir_.Write("g.wav", c.content);
-    EXPECT_EQ(Convert("g.wav"), std::vector<std::string>{"warning: " + c.message});
+    EXPECT_EQ(Convert("g.wav"), std::vector<std::string>{"error: " + c.message});
     EXPECT_TRUE(fs::exists("g.ALW"));
     EXPECT_EQ(dir_.Read("g.ALW"), "");
   }
@@ -225,7 +226,7 @@ TEST_F(GreetingTest, TwoJobsStartedTogetherRunOneAfterTheOther) {
   GreetingReporter reporter;
   // The first job holds on until the second one waits for its turn, or runs.
   reporter.converting = [&](int running) {
-    recorder.Add("converting " + std::to_string(running) + ", counter " + std::to_string(GreetingConversionsRunning()));
+    recorder.Add("converting " + std::to_string(running) + (GreetingConversionsRunning() ? ", busy" : ", idle"));
     if (running && first.exchange(false)) {
       secondJobArrived.Wait();
     } else if (running) {
@@ -240,10 +241,22 @@ TEST_F(GreetingTest, TwoJobsStartedTogetherRunOneAfterTheOther) {
   while (recorder.Events().size() < 4) std::this_thread::yield();
   WaitUntilNoJobRuns();
   // The counter is back at 0 only after the job's last report.
-  EXPECT_EQ(recorder.Events(), (std::vector<std::string>{"converting 1, counter 1", "converting 0, counter 1",
-                                                         "converting 1, counter 1", "converting 0, counter 1"}));
+  EXPECT_EQ(recorder.Events(), (std::vector<std::string>{"converting 1, busy", "converting 0, busy",
+                                                         "converting 1, busy", "converting 0, busy"}));
   EXPECT_EQ(dir_.Read("a.ALW").size(), 10u);
   EXPECT_EQ(dir_.Read("b.ALW").size(), 20u);
+}
+
+// Whoever waits for 0 (the engine's stop, the line before it answers) must
+// also wait for a job that has been started but has not begun its work.
+TEST_F(GreetingTest, StartedJobCountsAtOnce) {
+  WriteNoise("a.wav", 8000, 10);
+  Recorder recorder;
+  StartConvertGreeting("a.wav", recorder.Reporter());
+  EXPECT_NE(GreetingConversionsRunning(), 0);
+  recorder.WaitForJobs(1);
+  WaitUntilNoJobRuns();
+  EXPECT_EQ(dir_.Read("a.ALW").size(), 10u);
 }
 
 TEST_F(GreetingTest, AllGreetingsComeFromTheListsAndTheSettings) {
