@@ -22,7 +22,7 @@ constexpr int kJobPollMs = 250;
 constexpr size_t kGreetingField = 3;
 
 std::atomic<int> greetingConversionsRunning{0};  // 0 or 1: the job holding the turn
-std::atomic<int> greetingJobsQueued{0};           // started, still waiting for the turn
+std::atomic<int> greetingJobsQueued{0};          // started, still waiting for the turn
 
 void Warn(const GreetingReporter& reporter, const std::string& text) {
   if (reporter.warning) reporter.warning(text);
