@@ -33,8 +33,8 @@ LocalTime SystemClock::LocalNow() {
   clock_gettime(CLOCK_REALTIME, &now);
   tm local{};
   localtime_r(&now.tv_sec, &local);
-  return LocalTime{local.tm_year + 1900, local.tm_mon + 1,   local.tm_mday, local.tm_wday == 0 ? 7 : local.tm_wday,
-                   local.tm_hour,        local.tm_min,       local.tm_sec,  static_cast<int>(now.tv_nsec / 1000000)};
+  return LocalTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_wday == 0 ? 7 : local.tm_wday,
+                   local.tm_hour,        local.tm_min,     local.tm_sec,  static_cast<int>(now.tv_nsec / 1000000)};
 }
 
 bool SystemClock::SleepFor(std::chrono::milliseconds duration, std::stop_token stop) {

@@ -3,9 +3,9 @@
 // (answer delay, pauses, beeper, refresh) goes through it, so tests can run
 // those waits fast and set the local time without touching the code paths.
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <atomic>
 #include <mutex>
 #include <stop_token>
 

@@ -72,10 +72,18 @@ class RealServices final : public SystemServices {
   void SetPriority(PriorityClass priority) override {
     int nice = 0;
     switch (priority) {
-      case PriorityClass::Idle: nice = 19; break;
-      case PriorityClass::Normal: nice = 0; break;
-      case PriorityClass::High: nice = -10; break;
-      case PriorityClass::RealTime: nice = -20; break;
+      case PriorityClass::Idle:
+        nice = 19;
+        break;
+      case PriorityClass::Normal:
+        nice = 0;
+        break;
+      case PriorityClass::High:
+        nice = -10;
+        break;
+      case PriorityClass::RealTime:
+        nice = -20;
+        break;
     }
     (void)setpriority(PRIO_PROCESS, 0, nice);
   }

@@ -52,9 +52,23 @@ TEST(G711, AlawEncodingMatchesWorkedValues) {
     int in;
     uint8_t code;
   };
-  for (Case c : {Case{0, 0xD5}, {1, 0xD5}, {7, 0xD5}, {-1, 0xD5}, {-7, 0xD5}, {8, 0xD4}, {-8, 0x54}, {24, 0xD7},
-                 {255, 0xC5}, {247, 0xDA}, {32759, 0xAA}, {32760, 0xAA}, {32767, 0xAA}, {-32767, 0x2A},
-                 {-32768, 0x2A}, {1000, 0xFA}, {-1000, 0x7A}}) {
+  for (Case c : {Case{0, 0xD5},
+                 {1, 0xD5},
+                 {7, 0xD5},
+                 {-1, 0xD5},
+                 {-7, 0xD5},
+                 {8, 0xD4},
+                 {-8, 0x54},
+                 {24, 0xD7},
+                 {255, 0xC5},
+                 {247, 0xDA},
+                 {32759, 0xAA},
+                 {32760, 0xAA},
+                 {32767, 0xAA},
+                 {-32767, 0x2A},
+                 {-32768, 0x2A},
+                 {1000, 0xFA},
+                 {-1000, 0x7A}}) {
     EXPECT_EQ(LinearToAlaw(c.in), c.code) << c.in;
   }
   EXPECT_EQ(ReverseBits(LinearToAlaw(0)), 0xAB);

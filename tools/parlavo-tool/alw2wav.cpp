@@ -7,8 +7,9 @@ namespace parlavo::tool {
 
 int RunAlw2Wav(const Args& args) {
   if (WantsHelp(args)) {
-    std::puts("usage: parlavo-tool alw2wav IN.alw OUT.wav [--8bit]\n"
-              "Converts a recording of line bytes (A-law, 8000 Hz) into a 16-bit (or 8-bit) WAV file.");
+    std::puts(
+        "usage: parlavo-tool alw2wav IN.alw OUT.wav [--8bit]\n"
+        "Converts a recording of line bytes (A-law, 8000 Hz) into a 16-bit (or 8-bit) WAV file.");
     return 0;
   }
   Args files;
