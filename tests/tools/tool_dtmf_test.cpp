@@ -1,42 +1,16 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/signal_kit.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/tool_runner.h"
 
 namespace {
 
-struct Run {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-// Runs parlavo-tool with `arguments` (fixed test text, no quoting needed) in
-// the working directory, capturing stdout and stderr.
-Run RunTool(const std::string& arguments) {
-  const char* bin = std::getenv("PARLAVO_BIN");
-  Run run;
-  FILE* pipe = popen((std::string(bin ? bin : ".") + "/parlavo-tool " + arguments + " 2>stderr.txt").c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 4096> chunk;
-  while (size_t n = std::fread(chunk.data(), 1, chunk.size(), pipe)) run.out.append(chunk.data(), n);
-  const int raw = pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  std::FILE* err = std::fopen("stderr.txt", "r");
-  if (err) {
-    while (size_t n = std::fread(chunk.data(), 1, chunk.size(), err)) run.err.append(chunk.data(), n);
-    std::fclose(err);
-  }
-  return run;
-}
+using parlavo::test::RunTool;
 
 void WriteFile(const parlavo::test::TempWorkDir& dir, const std::string& name, const std::vector<uint8_t>& bytes) {
   dir.Write(name, std::string(bytes.begin(), bytes.end()));

@@ -1,55 +1,22 @@
 // parlavo-tool's subcommands for settings, lists and recordings, run as the
 // built program in a working directory of the test's own.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "tests/support/temp_dir.h"
-
-extern char** environ;
+#include "tests/support/tool_runner.h"
 
 namespace {
 
-struct ToolRun {
-  int status = -1;
-  std::string out, err;
-};
+using parlavo::test::ToolRun;
 
 class ToolFoundationTest : public ::testing::Test {
  protected:
-  // Runs parlavo-tool with `arguments` as its argument vector, in the test's
-  // working directory, capturing stdout and stderr.
-  ToolRun Tool(std::vector<std::string> arguments) {
-    const char* bin = std::getenv("PARLAVO_BIN");
-    std::string program = std::string(bin ? bin : ".") + "/parlavo-tool";
-    std::vector<char*> argv{program.data()};
-    for (auto& a : arguments) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, ".out", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, ".err", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ToolRun run;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
-      int raw = 0;
-      waitpid(pid, &raw, 0);
-      run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    run.out = dir_.Read(".out");
-    run.err = dir_.Read(".err");
-    std::filesystem::remove(".out");
-    std::filesystem::remove(".err");
-    return run;
-  }
+  ToolRun Tool(const std::vector<std::string>& arguments) { return parlavo::test::RunTool(arguments); }
 
   void ExpectUsageError(const std::vector<std::string>& arguments) {
     const ToolRun run = Tool(arguments);

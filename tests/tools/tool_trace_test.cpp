@@ -1,30 +1,12 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
+
+#include "tests/support/tool_runner.h"
 
 namespace {
 
-struct Run {
-  int status = -1;
-  std::string out;
-};
-
-// Runs parlavo-tool with `arguments` (fixed test text, no quoting needed) and captures stdout.
-Run RunTool(const std::string& arguments) {
-  const char* bin = std::getenv("PARLAVO_BIN");
-  Run run;
-  FILE* pipe = popen((std::string(bin ? bin : ".") + "/parlavo-tool " + arguments + " 2>/dev/null").c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 4096> chunk;
-  while (size_t n = std::fread(chunk.data(), 1, chunk.size(), pipe)) run.out.append(chunk.data(), n);
-  const int raw = pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return run;
-}
+using parlavo::test::RunTool;
 
 TEST(ToolTrace, PrintsTheBlockOfAMessage) {
   const auto run = RunTool("trace 0e00 0200 04 82 4b00 01010000 9034");
