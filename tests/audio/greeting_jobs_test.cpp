@@ -248,15 +248,26 @@ TEST_F(GreetingTest, TwoJobsStartedTogetherRunOneAfterTheOther) {
 }
 
 // Whoever waits for 0 (the engine's stop, the line before it answers) must
-// also wait for a job that has been started but has not begun its work.
-TEST_F(GreetingTest, StartedJobCountsAtOnce) {
+// also wait for a job that has been started but still waits for its turn.
+TEST_F(GreetingTest, AJobWaitingForItsTurnCounts) {
   WriteNoise("a.wav", 8000, 10);
+  WriteNoise("b.wav", 8000, 20);
+  Gate firstRuns, release;
+  GreetingReporter holding;
+  holding.converting = [&](int running) {
+    if (!running) return;
+    firstRuns.Open();
+    release.Wait();
+  };
+  StartConvertGreeting("a.wav", holding);
+  firstRuns.Wait();
   Recorder recorder;
-  StartConvertGreeting("a.wav", recorder.Reporter());
-  EXPECT_NE(GreetingConversionsRunning(), 0);
+  StartConvertGreeting("b.wav", recorder.Reporter());
+  EXPECT_EQ(GreetingConversionsRunning(), 2);
+  release.Open();
   recorder.WaitForJobs(1);
   WaitUntilNoJobRuns();
-  EXPECT_EQ(dir_.Read("a.ALW").size(), 10u);
+  EXPECT_EQ(dir_.Read("b.ALW").size(), 20u);
 }
 
 TEST_F(GreetingTest, AllGreetingsComeFromTheListsAndTheSettings) {
