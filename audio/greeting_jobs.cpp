@@ -13,6 +13,7 @@
 #include "audio/wav_to_alw.h"
 #include "config/config_store.h"
 #include "config/list_files.h"
+#include "platform/atomic_file.h"
 #include "platform/clock.h"
 
 namespace parlavo::audio {
@@ -137,23 +138,23 @@ int ConvertWavToAlw(const std::string& path, const GreetingReporter& reporter) {
   if (target.empty() || IsUpToDate(target, source)) return 0;
   std::FILE* in = std::fopen(path.c_str(), "rb");
   if (!in) return 0;
-  std::FILE* out = std::fopen(target.c_str(), "wb");
-  if (!out) {
+  // Written beside the target and renamed over it when whole: a conversion
+  // that fails or is killed half-way leaves the old target (older than the
+  // source, so the next job tries again), never a truncated one.
+  os::AtomicFile out(target);
+  if (!out.ok()) {
     std::fclose(in);
     return 0;
   }
-  const ConvertStatus status = ConvertWavStream(in, out);
+  const ConvertStatus status =
+      ConvertWavStream(in, [&out](std::span<const uint8_t> bytes) { return out.Write(bytes.data(), bytes.size()); });
   std::fclose(in);
-  const bool closed = std::fclose(out) == 0;
   if (IsHeaderProblem(status)) {
-    ReportError(reporter, ConvertStatusText(status, path));  // the empty target stays, as for any header error
+    out.Commit(false);  // an empty target, as for any header error
+    ReportError(reporter, ConvertStatusText(status, path));
     return 0;
   }
-  if (status != ConvertStatus::kDone || !closed) {
-    std::remove(target.c_str());  // a partial greeting must not pass as up to date
-    return 0;
-  }
-  return 1;
+  return status == ConvertStatus::kDone && out.Commit(true) ? 1 : 0;
 }
 
 void StartConvertAllGreetings(const GreetingReporter& reporter) {

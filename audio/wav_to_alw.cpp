@@ -11,19 +11,19 @@ namespace {
 
 constexpr size_t kPieceFrames = 16384;
 
-// Encodes linear values as line bytes and writes them.
+// Encodes linear values as line bytes and hands them on.
 class LineByteWriter {
  public:
-  explicit LineByteWriter(std::FILE* target) : target_(target) {}
+  explicit LineByteWriter(const LineByteSink& sink) : sink_(sink) {}
 
   bool Write(std::span<const int16_t> values) {
     bytes_.resize(values.size());
     for (size_t i = 0; i < values.size(); ++i) bytes_[i] = ReverseBits(LinearToAlaw(values[i]));
-    return std::fwrite(bytes_.data(), 1, bytes_.size(), target_) == bytes_.size();
+    return sink_(bytes_);
   }
 
  private:
-  std::FILE* target_;
+  const LineByteSink& sink_;
   std::vector<uint8_t> bytes_;
 };
 
@@ -79,14 +79,21 @@ ConvertStatus ConvertResampled(WavFrameReader& reader, const WavFormat& format, 
 
 }  // namespace
 
-ConvertStatus ConvertWavStream(std::FILE* source, std::FILE* target, const ConvertProgress& progress) {
+ConvertStatus ConvertWavStream(std::FILE* source, const LineByteSink& sink, const ConvertProgress& progress) {
   WavFormat format;
   if (const WavStatus header = ReadWavHeader(source, format); header != WavStatus::kOk) return FromHeader(header);
   if (!IsSupportedRate(format.sampleRate)) return ConvertStatus::kBadRate;
   WavFrameReader reader(source, format);
-  LineByteWriter writer(target);
+  LineByteWriter writer(sink);
   if (IsDirectRate(format.sampleRate)) return ConvertDirect(reader, format, writer, progress);
   return ConvertResampled(reader, format, writer, progress);
+}
+
+ConvertStatus ConvertWavStream(std::FILE* source, std::FILE* target, const ConvertProgress& progress) {
+  const LineByteSink sink = [target](std::span<const uint8_t> bytes) {
+    return std::fwrite(bytes.data(), 1, bytes.size(), target) == bytes.size();
+  };
+  return ConvertWavStream(source, sink, progress);
 }
 
 std::string ConvertStatusText(ConvertStatus status, const std::string& file) {

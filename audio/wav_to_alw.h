@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <span>
 #include <string>
 
 namespace parlavo::audio {
@@ -15,9 +16,14 @@ enum class ConvertStatus { kDone, kNotWave, kEmpty, kBadChannels, kBadRate, kRea
 // Called after every piece with the source frames converted so far and their total.
 using ConvertProgress = std::function<void(uint64_t framesDone, uint64_t framesTotal)>;
 
-// Converts the WAV file open in `source` into line bytes written to `target`
-// (both opened for binary access). Header errors are found before anything
-// is written.
+// Takes each piece of line bytes as it is made; false when it could not be
+// stored, which ends the conversion with kWriteError.
+using LineByteSink = std::function<bool(std::span<const uint8_t> bytes)>;
+
+// Converts the WAV file open in `source` (for binary access) into line bytes
+// handed to `sink`. Header errors are found before anything is handed on.
+ConvertStatus ConvertWavStream(std::FILE* source, const LineByteSink& sink, const ConvertProgress& progress = {});
+// The same, writing the line bytes to `target` (opened for binary access).
 ConvertStatus ConvertWavStream(std::FILE* source, std::FILE* target, const ConvertProgress& progress = {});
 
 // The user's text for a status other than kDone about the file `file`.

@@ -1,11 +1,16 @@
 #include "audio/greeting_jobs.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <random>
 
 #include "config/config_store.h"
 #include "config/list_files.h"
@@ -173,12 +178,58 @@ TEST_F(GreetingTest, ConvertsEveryRateClassBitForBit) {
   }
 }
 
-TEST_F(GreetingTest, AFailedWriteLeavesNoTarget) {
+// A write that fails half-way (the file size limit stands in for a full
+// disk) keeps the old target, which is older than the source, and leaves no
+// temporary file.
+TEST_F(GreetingTest, AFailedWriteKeepsTheOldTarget) {
   WriteNoise("g.wav", 22050, 30000);
-  fs::last_write_time("g.wav", fs::file_time_type::clock::now() + std::chrono::hours(24 * 365));
-  fs::create_symlink("/dev/full", "g.ALW");  // every write fails: no space left
-  EXPECT_EQ(ConvertWavToAlw("g.wav", {}), 0);
-  EXPECT_FALSE(fs::exists(fs::symlink_status("g.ALW")));
+  dir_.Write("g.ALW", "old");
+  fs::last_write_time("g.ALW", fs::last_write_time("g.wav") - std::chrono::hours(1));
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto savedSignal = signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG
+  rlimit small = saved;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const int written = ConvertWavToAlw("g.wav", {});
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, savedSignal);
+
+  EXPECT_EQ(written, 0);
+  EXPECT_EQ(dir_.Read("g.ALW"), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 2);
+  EXPECT_EQ(ConvertWavToAlw("g.wav", {}), 1);  // out of date, so the next job tries again
+}
+
+// A child converts the greeting over and over, its target made older than
+// the source before each round, and is killed at a random moment. The target
+// left behind must be the whole conversion, whether it passes as up to date
+// or not.
+TEST_F(GreetingTest, AConversionKilledAtAnyMomentNeverLeavesATruncatedTarget) {
+  WriteNoise("g.wav", 44100, 44100 * 5);
+  ASSERT_EQ(ConvertWavToAlw("g.wav", {}), 1);
+  const std::string whole = dir_.Read("g.ALW");
+  const auto sourceTime = fs::last_write_time("g.wav");
+
+  std::mt19937 random(4711);
+  for (int round = 0; round < 40; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (std::error_code ignored;;) {
+        fs::last_write_time("g.ALW", sourceTime - std::chrono::hours(1), ignored);
+        ConvertWavToAlw("g.wav", {});
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 30000));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    const bool upToDate = fs::last_write_time("g.ALW") >= sourceTime;
+    const std::string target = dir_.Read("g.ALW");
+    ASSERT_EQ(target.size(), whole.size()) << "round " << round << (upToDate ? ", up to date" : ", out of date");
+    ASSERT_TRUE(target == whole) << "round " << round;
+  }
 }
 
 // Opens once; waiting on it ends when it has opened (or after a minute, against a hang).
