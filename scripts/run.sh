@@ -7,7 +7,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-bin="$PWD/$(scripts/build.sh | tail -n 1)/bin"
+# Only the programs, in a build directory of their own: no tests, no benchmarks.
+cmake -S . -B build-run -G Ninja -DPARLAVO_BUILD_TESTS=OFF -DPARLAVO_BUILD_BENCH=OFF >/dev/null
+cmake --build build-run -j "$(nproc)"
+bin="$PWD/build-run/bin"
 
 demo=$(mktemp -d)
 exchange_pid=""
