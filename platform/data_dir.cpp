@@ -10,9 +10,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool IsWritableDir(const fs::path& dir) {
+// A folder installation: the directory already holds the settings and may be written.
+bool IsFolderInstallation(const fs::path& dir) {
   std::error_code error;
-  return !dir.empty() && fs::is_directory(dir, error) && access(dir.c_str(), W_OK | X_OK) == 0;
+  return !dir.empty() && fs::is_regular_file(dir / "PARLAVO.CFG", error) && access(dir.c_str(), W_OK | X_OK) == 0;
 }
 
 // $XDG_DATA_HOME when it is an absolute path, else ~/.local/share.
@@ -45,7 +46,7 @@ fs::path ExecutableDir() {
 
 fs::path ChooseDataDir(const std::string& option, const fs::path& executableDir) {
   if (!option.empty()) return option;
-  if (IsWritableDir(executableDir)) return executableDir;
+  if (IsFolderInstallation(executableDir)) return executableDir;
   const fs::path home = UserDataHome();
   return home.empty() ? home : home / "parlavo";
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The data directory: where settings, lists and calls live and which the
 // programs make their working directory. It is the --data-dir option when
-// given; else the executable's directory when writable (a copy installed into
-// a folder of the user); else $XDG_DATA_HOME/parlavo (~/.local/share/parlavo).
+// given; else the executable's directory when it already holds PARLAVO.CFG
+// and is writable (a folder installation); else $XDG_DATA_HOME/parlavo
+// (~/.local/share/parlavo). So a program in a system folder such as /usr/bin
+// never writes there, even when run as root.
 
 #include <filesystem>
 #include <string>
@@ -14,7 +16,7 @@ namespace parlavo::os {
 std::filesystem::path ExecutableDir();
 
 // The directory to use by the rule above; empty when there is none (no
-// option, no writable executable directory and no home directory).
+// option, no folder installation and no home directory).
 std::filesystem::path ChooseDataDir(const std::string& option, const std::filesystem::path& executableDir);
 
 // Creates `dir` when missing, copies each file of `bundled` into it when it

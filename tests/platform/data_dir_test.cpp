@@ -1,6 +1,7 @@
 #include "platform/data_dir.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -26,16 +27,24 @@ class ScopedEnv {
   std::string old_;
 };
 
-TEST(DataDirTest, OptionThenWritableExecutableDirThenUserDataHome) {
+TEST(DataDirTest, OptionThenFolderInstallationThenUserDataHome) {
   test::TempWorkDir dir;
   const fs::path exeDir = dir.path() / "bin";
   fs::create_directory(exeDir);
   ScopedEnv xdg("XDG_DATA_HOME", (dir.path() / "xdg").c_str());
   ScopedEnv home("HOME", (dir.path() / "home").c_str());
+  const fs::path userData = dir.path() / "xdg" / "parlavo";
 
-  EXPECT_EQ(ChooseDataDir("/srv/calls", exeDir), fs::path("/srv/calls"));
+  EXPECT_EQ(ChooseDataDir("", exeDir), userData);  // writable, but no settings there
+  dir.Write("bin/PARLAVO.CFG", "");
   EXPECT_EQ(ChooseDataDir("", exeDir), exeDir);
-  EXPECT_EQ(ChooseDataDir("", dir.path() / "gone"), dir.path() / "xdg" / "parlavo");
+  EXPECT_EQ(ChooseDataDir("/srv/calls", exeDir), fs::path("/srv/calls"));
+  EXPECT_EQ(ChooseDataDir("", dir.path() / "gone"), userData);
+  if (geteuid() != 0) {  // root may write anywhere
+    fs::permissions(exeDir, fs::perms::owner_write, fs::perm_options::remove);
+    EXPECT_EQ(ChooseDataDir("", exeDir), userData);
+    fs::permissions(exeDir, fs::perms::owner_write, fs::perm_options::add);
+  }
   {
     ScopedEnv relative("XDG_DATA_HOME", "relative/path");
     EXPECT_EQ(ChooseDataDir("", ""), dir.path() / "home" / ".local" / "share" / "parlavo");
@@ -44,6 +53,16 @@ TEST(DataDirTest, OptionThenWritableExecutableDirThenUserDataHome) {
   ScopedEnv noHome("HOME", nullptr);
   EXPECT_EQ(ChooseDataDir("", ""), fs::path());
   EXPECT_NE(EnterDataDir({}, {}), "");
+}
+
+// Programs installed into the system's folders keep their data in the
+// user's folder, whoever runs them (these tests usually run as root, for
+// whom the folders are writable).
+TEST(DataDirTest, SystemProgramFoldersAreNeverTheDataDirectory) {
+  test::TempWorkDir dir;
+  ScopedEnv xdg("XDG_DATA_HOME", (dir.path() / "xdg").c_str());
+  for (const char* system : {"/usr/bin", "/usr/local/bin"})
+    EXPECT_EQ(ChooseDataDir("", system), dir.path() / "xdg" / "parlavo") << system;
 }
 
 TEST(DataDirTest, EnteringCreatesTheDirectoryAndInstallsMissingDataFiles) {
