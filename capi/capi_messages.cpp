@@ -109,13 +109,13 @@ std::span<const uint8_t> MessageBytes(const uint8_t* message, size_t bufferBytes
   return {message, std::min<size_t>(bufferBytes, GetWord(message))};
 }
 
-std::span<const uint8_t> DataB3Payload(const MessageView& message) {
+std::span<const uint8_t> DataB3Payload(const MessageView& message, size_t bufferBytes) {
   const size_t length = message.Word(kOffsetDataLength);
   if (!message.Has(kOffsetDataHandle, 2) || length > kMaxB3DataBytes) return {};
   // The library places the audio behind the message in the same buffer and
   // points Data64 at it; an address outside that buffer is not followed.
   const uintptr_t behind = reinterpret_cast<uintptr_t>(message.Bytes()) + message.Length();
-  const uintptr_t bufferEnd = reinterpret_cast<uintptr_t>(message.Bytes()) + kLibraryBufferBytes;
+  const uintptr_t bufferEnd = reinterpret_cast<uintptr_t>(message.Bytes()) + bufferBytes;
   uintptr_t data = behind;
   if (uint64_t data64 = message.Qword(kOffsetData64); data64 != 0) data = static_cast<uintptr_t>(data64);
   if (data < behind || data > bufferEnd || bufferEnd - data < length) return {};

@@ -65,10 +65,10 @@ class MessageView {
 std::span<const uint8_t> MessageBytes(const uint8_t* message, size_t bufferBytes = kLibraryBufferBytes);
 
 // The audio of a DATA_B3_IND: at Data64 in the 30-byte layout, else right
-// behind the message, which lies at the start of one of the library's
-// buffers. Empty when the data length is bogus (over 2048 bytes,
-// or not inside the library's buffer).
-std::span<const uint8_t> DataB3Payload(const MessageView& message);
+// behind the message, which lies at the start of a buffer of `bufferBytes`
+// (one of the library's buffers). Empty when the data length is bogus (over
+// 2048 bytes, or not inside that buffer).
+std::span<const uint8_t> DataB3Payload(const MessageView& message, size_t bufferBytes = kLibraryBufferBytes);
 
 Message BuildListenReq(Header header, uint32_t controller, uint32_t cipMask);
 Message BuildAlertReq(Header header, uint32_t plci);

@@ -98,16 +98,13 @@ void ExpectWellFormedBlock(const std::string& block) {
   }
 }
 
-// Reads everything the back end reads from a received message. The message
-// lies at the start of a buffer of the library's size, as it does when
-// capi20_get_message hands it over.
-uint32_t ReadLikeTheBackEnd(const Bytes& m) {
-  Bytes buffer(kLibraryBufferBytes);
-  std::copy_n(m.begin(), std::min(m.size(), buffer.size()), buffer.begin());
-  const MessageView view(MessageBytes(buffer.data(), buffer.size()));
+// Reads everything the back end reads from a received message, with the
+// message's own bytes as the whole buffer, so that a read past them is caught.
+uint32_t ReadLikeTheBackEnd(const Bytes& exact) {
+  const MessageView view(MessageBytes(exact.data(), exact.size()));
   uint32_t sum = view.Command() + view.Subcommand() + view.Number() + view.Dword(kOffsetIdent) + view.Word(kOffsetInfo);
   sum += static_cast<uint32_t>(view.Qword(kOffsetData64));
-  for (uint8_t b : DataB3Payload(view)) sum += b;
+  for (uint8_t b : DataB3Payload(view, exact.size())) sum += b;
   for (int i = 0; i < 10; ++i)
     for (uint8_t b : view.Struct(kOffsetConnectIndStructs, i)) sum += b;
   sum += static_cast<uint32_t>(CalledNumberText(view.Struct(kOffsetConnectIndStructs, 0)).size());
@@ -127,7 +124,7 @@ TEST(TraceFuzz, MutatedMessagesOfAllKindsNeverReadOutsideTheMessage) {
     const Bytes exact(message);
     ExpectWellFormedBlock(CapiTrace(exact, "API GET MESSAGE"));
     if (HasFatalFailure()) return;
-    sink += ReadLikeTheBackEnd(message);
+    sink += ReadLikeTheBackEnd(exact);
   }
   RecordProperty("sink", static_cast<int>(sink & 0xFFFF));
 }
