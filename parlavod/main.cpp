@@ -56,7 +56,7 @@ bool EnterDataDirectory(const std::string& option) {
     std::fputs("parlavod: no data directory (give --data-dir DIR)\n", stderr);
     return false;
   }
-  const std::string error = parlavo::os::EnterDataDir(dir, {exeDir / "PARLAVO.NUM"});
+  const std::string error = parlavo::os::EnterDataDir(dir, parlavo::os::BundledDataFiles(exeDir));
   if (!error.empty()) std::fprintf(stderr, "parlavod: %s\n", error.c_str());
   return error.empty();
 }

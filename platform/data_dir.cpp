@@ -51,6 +51,12 @@ fs::path ChooseDataDir(const std::string& option, const fs::path& executableDir)
   return home.empty() ? home : home / "parlavo";
 }
 
+std::vector<fs::path> BundledDataFiles(const fs::path& executableDir) {
+  std::vector<fs::path> files;
+  for (const char* name : {"PARLAVO.NUM", "welcome.wav", "ringing.wav"}) files.push_back(executableDir / name);
+  return files;
+}
+
 std::string EnterDataDir(const fs::path& dir, const std::vector<fs::path>& bundled) {
   if (dir.empty()) return "no data directory: give --data-dir DIR or set HOME";
   std::error_code error;

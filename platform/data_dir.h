@@ -19,6 +19,10 @@ std::filesystem::path ExecutableDir();
 // option, no folder installation and no home directory).
 std::filesystem::path ChooseDataDir(const std::string& option, const std::filesystem::path& executableDir);
 
+// The data files delivered next to the programs in `executableDir` that a
+// new data directory gets: the area list, the welcome text and the ringing sound.
+std::vector<std::filesystem::path> BundledDataFiles(const std::filesystem::path& executableDir);
+
 // Creates `dir` when missing, copies each file of `bundled` into it when it
 // holds no file of that name yet, and makes it the working directory.
 // Returns the empty text on success, else what went wrong.

@@ -29,9 +29,8 @@ port=$((20000 + RANDOM % 20000))
 printf 'REMOTE rcapi 127.0.0.1 %d\nTRACELEVEL 0\n' "$port" >"$demo/home/.capi20rc"
 printf 'default_answer_delay=1\nfilename_debug=capitrace.txt\n' >"$demo/data/PARLAVO.CFG"
 
-echo "== voices made with espeak-ng and sox"
-espeak-ng -w "$demo/welcome22k.wav" "Hello. Please leave a message after the beep." 2>/dev/null
-sox "$demo/welcome22k.wav" -r 8000 -c 1 -b 16 "$demo/data/welcome.wav"
+# The new data directory gets the delivered welcome text and ringing sound.
+echo "== the caller's voice made with espeak-ng and sox"
 espeak-ng -w "$demo/message22k.wav" "Hi, this is Anna. Please call me back tomorrow morning." 2>/dev/null
 sox "$demo/message22k.wav" -r 8000 -c 1 -b 16 "$demo/message.wav"
 

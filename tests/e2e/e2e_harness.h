@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/audio/greeting_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "tools/exchange/control.h"
 #include "tools/exchange/rcapi_socket.h"
@@ -115,6 +116,9 @@ class E2eTest : public ::testing::Test {
     controlPort_ = FreePort();
     std::ofstream(root_.path() / "home/.capi20rc") << "REMOTE rcapi 127.0.0.1 " << capiPort_ << "\nTRACELEVEL 0\n";
     Config({{"default_answer_delay", "0"}, {"default_max_silence_time", "0"}, {"filename_debug", "trace.txt"}});
+    // The calls are scripted without a welcome text: an empty one stands in
+    // for the default that a new data directory gets.
+    WriteData("welcome.wav", test::Wav(8000, 1, 16, ""));
   }
 
   void TearDown() override {
