@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the answering machine on a
-# demonstration call: parlavod (the headless program) in a fresh data
-# directory answers a call from the simulated exchange, reached through the
-# real libcapi20; the caller speaks a short message and presses no keys.
+# Installs what is missing, builds the programs (not the tests and
+# benchmarks), and runs the answering machine on a demonstration call:
+# parlavod (the headless program) in a fresh data directory answers a call
+# from the simulated exchange, reached through the real libcapi20, with the
+# delivered welcome text; the caller speaks a short message and presses no keys.
 # Then the call log line and the stored call are shown and both programs end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
