@@ -19,9 +19,10 @@ constexpr std::array<double, kTones> kToneHz = {697, 770, 852, 941, 1209, 1336, 
 
 // Thresholds of the decisions (see the header).
 constexpr float kMinPurity = 0.75f;         // share of the block's energy in the two tones
-constexpr float kMaxHarmonicShare = 0.25f;  // second harmonic against its tone
+constexpr float kMaxHarmonicShare = 0.25f;  // second harmonic against the stronger tone
 constexpr float kMaxTwist = 6.31f;          // 8 dB, as an energy ratio
 constexpr double kMaxDeviation = 0.025;     // relative frequency deviation
+constexpr double kMaxDrift = 0.015;         // relative frequency change within a run
 constexpr double kMinToneDbm0 = -38;       // mean over the blocks of a run
 constexpr double kMinBlockToneDbm0 = -48;  // in every block: keeps idle codes out
 // A line sine at 0 dBm0 has this peak on the 16-bit scale (3.14 dB below
@@ -67,8 +68,10 @@ constexpr auto kSin = Build<float, kTones>([](size_t k) { return Sin(Omega(k)); 
 // e^(-jωB): removes the nominal phase advance over one block of B samples.
 constexpr auto kBlockTurnRe = Build<float, kTones>([](size_t k) { return Cos(Omega(k) * kBlockLength); });
 constexpr auto kBlockTurnIm = Build<float, kTones>([](size_t k) { return -Sin(Omega(k) * kBlockLength); });
-// The largest phase deviation per block that stays within kMaxDeviation.
+// The largest phase deviation per block that stays within kMaxDeviation,
+// and the largest change of the advance per block within a run (kMaxDrift).
 constexpr auto kMaxPhase = Build<float, kTones>([](size_t k) { return Omega(k) * kMaxDeviation * kBlockLength; });
+constexpr auto kMaxPhaseDrift = Build<float, kTones>([](size_t k) { return Omega(k) * kMaxDrift * kBlockLength; });
 
 // The energy a tone at an integer level in dBm0 leaves in a block's filter.
 constexpr float ToneEnergy(double dBm0) {
@@ -154,6 +157,12 @@ bool FrequencyWithin(std::complex<float> advance, size_t tone) {
   return std::abs(std::arg(deviation)) <= kMaxPhase[tone];
 }
 
+// Whether a tone kept its frequency from one advance to a later one: a glide
+// through a DTMF frequency has the right mean but no steady frequency.
+bool FrequencySteady(std::complex<float> first, std::complex<float> last, size_t tone) {
+  return std::abs(std::arg(last * std::conj(first))) <= kMaxPhaseDrift[tone];
+}
+
 }  // namespace
 
 void StandardDtmfDetector::Reset() {
@@ -203,8 +212,11 @@ void StandardDtmfDetector::Classify(Block& block) const {
   block.column = static_cast<int>(column);
   if (p[row] < kMinBlockToneEnergy || p[column] < kMinBlockToneEnergy) return;
   if (p[row] + p[column] < kMinPurity * bank_.energy) return;
-  if (p[kTones + column] > kMaxHarmonicShare * p[column]) return;
-  if (!HarmonicHidesColumn(row, column - 4) && p[kTones + row] > kMaxHarmonicShare * p[row]) return;
+  // Harmonics against the stronger tone: the stronger tone's sidelobes reach
+  // the filters of the weaker one's harmonic.
+  const float maxHarmonic = kMaxHarmonicShare * std::max(p[row], p[column]);
+  if (p[kTones + column] > maxHarmonic) return;
+  if (!HarmonicHidesColumn(row, column - 4) && p[kTones + row] > maxHarmonic) return;
   block.key = kKeys[row * 4 + column - 4];
 }
 
@@ -226,8 +238,14 @@ void StandardDtmfDetector::Track(const Block& block) {
     ++runBlocks_;
     runRowPower_ += block.power[runRow_];
     runColumnPower_ += block.power[runColumn_];
-    runRowAdvance_ += block.tone[runRow_] * std::conj(previousTone_[runRow_]);
-    runColumnAdvance_ += block.tone[runColumn_] * std::conj(previousTone_[runColumn_]);
+    lastRowAdvance_ = block.tone[runRow_] * std::conj(previousTone_[runRow_]);
+    lastColumnAdvance_ = block.tone[runColumn_] * std::conj(previousTone_[runColumn_]);
+    if (runBlocks_ == 2) {
+      firstRowAdvance_ = lastRowAdvance_;
+      firstColumnAdvance_ = lastColumnAdvance_;
+    }
+    runRowAdvance_ += lastRowAdvance_;
+    runColumnAdvance_ += lastColumnAdvance_;
   }
 
   if (heldKey_) {
@@ -245,7 +263,9 @@ bool StandardDtmfDetector::RunPasses() const {
   const float minRunEnergy = kMinToneEnergy * static_cast<float>(runBlocks_);
   if (runRowPower_ < minRunEnergy || runColumnPower_ < minRunEnergy) return false;
   if (runRowPower_ > kMaxTwist * runColumnPower_ || runColumnPower_ > kMaxTwist * runRowPower_) return false;
-  return FrequencyWithin(runRowAdvance_, runRow_) && FrequencyWithin(runColumnAdvance_, runColumn_);
+  return FrequencyWithin(runRowAdvance_, runRow_) && FrequencyWithin(runColumnAdvance_, runColumn_) &&
+         FrequencySteady(firstRowAdvance_, lastRowAdvance_, runRow_) &&
+         FrequencySteady(firstColumnAdvance_, lastColumnAdvance_, runColumn_);
 }
 
 }  // namespace parlavo::audio

@@ -21,15 +21,16 @@
 // frequencies and at their second harmonics, and each block's total energy.
 // A block holds a key when the strongest row tone and the strongest column
 // tone together hold at least 75 % of the block's energy, each lies above
-// -48 dBm0 and each second harmonic holds under a quarter of its tone's
-// energy (a row's harmonic is not checked where the key's column lies within
-// the filter's main lobe of it: the column would be taken for the harmonic).
+// -48 dBm0 and each second harmonic holds under a quarter of the stronger
+// tone's energy (a row's harmonic is not checked where the key's column lies
+// within the main lobe of its filter: the column would be taken for it).
 // A key is reported when four blocks in a row hold it (32 ms) and, over those
 // blocks, each tone's mean level is above -38 dBm0, the twist stays within
-// 8 dB and the phase advance of each tone from block to block puts its
-// frequency within 2.5 % of the nominal one. A key ends after three blocks
-// (24 ms) without it. Samples are floats; the filter bank runs in vector
-// lanes, chosen once for the processor.
+// 8 dB, and the phase advance of each tone from block to block puts its
+// frequency within 2.5 % of the nominal one and steady within 1.5 % (a glide
+// through a DTMF frequency is no tone). A key ends after three blocks (24 ms)
+// without it. Samples are floats; the filter bank runs in vector lanes, the
+// widest the processor has, chosen once.
 
 #include <array>
 #include <complex>
@@ -91,6 +92,7 @@ class StandardDtmfDetector {
   int runBlocks_ = 0;
   float runRowPower_ = 0, runColumnPower_ = 0;
   Complex runRowAdvance_, runColumnAdvance_;  // summed block-to-block phase advances
+  Complex firstRowAdvance_, firstColumnAdvance_, lastRowAdvance_, lastColumnAdvance_;
   int runRow_ = 0, runColumn_ = 0;
   char heldKey_ = 0;  // reported and not yet ended
   int blocksWithoutHeld_ = 0;
