@@ -22,7 +22,10 @@ constexpr float kMinPurity = 0.75f;         // share of the block's energy in th
 constexpr float kMaxHarmonicShare = 0.25f;  // second harmonic against the stronger tone
 constexpr float kMaxTwist = 6.31f;          // 8 dB, as an energy ratio
 constexpr double kMaxDeviation = 0.025;     // relative frequency deviation
-constexpr double kMaxDrift = 0.015;         // relative frequency change within a run
+// Relative frequency change within a run: the weaker tone's phase is the
+// noisier, so the stronger one must be the steadier.
+constexpr double kMaxDriftStronger = 0.0075;
+constexpr double kMaxDriftWeaker = 0.015;
 constexpr double kMinToneDbm0 = -38;       // mean over the blocks of a run
 constexpr double kMinBlockToneDbm0 = -48;  // in every block: keeps idle codes out
 // A line sine at 0 dBm0 has this peak on the 16-bit scale (3.14 dB below
@@ -69,9 +72,12 @@ constexpr auto kSin = Build<float, kTones>([](size_t k) { return Sin(Omega(k)); 
 constexpr auto kBlockTurnRe = Build<float, kTones>([](size_t k) { return Cos(Omega(k) * kBlockLength); });
 constexpr auto kBlockTurnIm = Build<float, kTones>([](size_t k) { return -Sin(Omega(k) * kBlockLength); });
 // The largest phase deviation per block that stays within kMaxDeviation,
-// and the largest change of the advance per block within a run (kMaxDrift).
+// and the largest change of the advance per block within a run for the
+// weaker tone.
 constexpr auto kMaxPhase = Build<float, kTones>([](size_t k) { return Omega(k) * kMaxDeviation * kBlockLength; });
-constexpr auto kMaxPhaseDrift = Build<float, kTones>([](size_t k) { return Omega(k) * kMaxDrift * kBlockLength; });
+constexpr auto kMaxPhaseDrift =
+    Build<float, kTones>([](size_t k) { return Omega(k) * kMaxDriftWeaker * kBlockLength; });
+constexpr float kStrongerDriftShare = kMaxDriftStronger / kMaxDriftWeaker;
 
 // The energy a tone at an integer level in dBm0 leaves in a block's filter.
 constexpr float ToneEnergy(double dBm0) {
@@ -127,7 +133,7 @@ __attribute__((target("avx512f,fma"))) void AdvanceAvx512(const uint8_t* bytes, 
 }
 
 __attribute__((target("avx2,fma"))) void AdvanceAvx2(const uint8_t* bytes, size_t n, const float* table,
-                                                    Detector::Bank& bank) {
+                                                     Detector::Bank& bank) {
   AdvanceBank(bytes, n, table, bank);
 }
 #endif
@@ -159,8 +165,9 @@ bool FrequencyWithin(std::complex<float> advance, size_t tone) {
 
 // Whether a tone kept its frequency from one advance to a later one: a glide
 // through a DTMF frequency has the right mean but no steady frequency.
-bool FrequencySteady(std::complex<float> first, std::complex<float> last, size_t tone) {
-  return std::abs(std::arg(last * std::conj(first))) <= kMaxPhaseDrift[tone];
+bool FrequencySteady(std::complex<float> first, std::complex<float> last, size_t tone, bool stronger) {
+  const float limit = kMaxPhaseDrift[tone] * (stronger ? kStrongerDriftShare : 1.0f);
+  return std::abs(std::arg(last * std::conj(first))) <= limit;
 }
 
 }  // namespace
@@ -264,8 +271,8 @@ bool StandardDtmfDetector::RunPasses() const {
   if (runRowPower_ < minRunEnergy || runColumnPower_ < minRunEnergy) return false;
   if (runRowPower_ > kMaxTwist * runColumnPower_ || runColumnPower_ > kMaxTwist * runRowPower_) return false;
   return FrequencyWithin(runRowAdvance_, runRow_) && FrequencyWithin(runColumnAdvance_, runColumn_) &&
-         FrequencySteady(firstRowAdvance_, lastRowAdvance_, runRow_) &&
-         FrequencySteady(firstColumnAdvance_, lastColumnAdvance_, runColumn_);
+         FrequencySteady(firstRowAdvance_, lastRowAdvance_, runRow_, runRowPower_ >= runColumnPower_) &&
+         FrequencySteady(firstColumnAdvance_, lastColumnAdvance_, runColumn_, runColumnPower_ > runRowPower_);
 }
 
 }  // namespace parlavo::audio

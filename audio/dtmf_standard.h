@@ -27,10 +27,11 @@
 // A key is reported when four blocks in a row hold it (32 ms) and, over those
 // blocks, each tone's mean level is above -38 dBm0, the twist stays within
 // 8 dB, and the phase advance of each tone from block to block puts its
-// frequency within 2.5 % of the nominal one and steady within 1.5 % (a glide
-// through a DTMF frequency is no tone). A key ends after three blocks (24 ms)
-// without it. Samples are floats; the filter bank runs in vector lanes, the
-// widest the processor has, chosen once.
+// frequency within 2.5 % of the nominal one and steady (from the first to
+// the last advance) within 0.75 % for the stronger tone and 1.5 % for the
+// weaker, noisier one: a glide through a DTMF frequency is no tone. A key
+// ends after three blocks (24 ms) without it. Samples are floats; the filter
+// bank runs in vector lanes, the widest the processor has, chosen once.
 
 #include <array>
 #include <complex>

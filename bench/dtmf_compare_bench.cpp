@@ -89,8 +89,7 @@ struct Counts {
   void Add(const std::string& sent, const std::string& got) {
     std::vector<size_t> row(got.size() + 1, 0), next(got.size() + 1, 0);
     for (char key : sent) {
-      for (size_t j = 0; j < got.size(); ++j)
-        next[j + 1] = key == got[j] ? row[j] + 1 : std::max(row[j + 1], next[j]);
+      for (size_t j = 0; j < got.size(); ++j) next[j + 1] = key == got[j] ? row[j] + 1 : std::max(row[j + 1], next[j]);
       row.swap(next);
     }
     found += row.back();
@@ -108,9 +107,7 @@ struct Cell {
   double level, twist, deviation;
   int toneMs;
   bool noise;
-  bool Accepted() const {
-    return level >= -30 && std::abs(twist) <= 6 && std::abs(deviation) <= 0.015 && toneMs >= 40;
-  }
+  bool Accepted() const { return level >= -30 && std::abs(twist) <= 6 && std::abs(deviation) <= 0.015 && toneMs >= 40; }
 };
 
 constexpr double kLevels[] = {-3, -10, -20, -30, -40};
@@ -206,12 +203,12 @@ bool AddSpeech(Material& m, double minSeconds, const std::vector<double>& levels
   return true;
 }
 
-void AddMusic(Material& m, int seconds, const std::vector<double>& levels) {
-  Row row{Format("music, %.0f s", seconds), {}};
-  const size_t first = m.pieces.size();
-  for (size_t l = 0; l < levels.size(); ++l)
-    m.pieces.push_back(MakePiece(test::Music(seconds / int(levels.size()), levels[l], uint32_t(l + 1)), ""));
-  for (size_t i = first; i < m.pieces.size(); ++i) row.pieces.push_back(i);
+void AddMusic(Material& m, const char* name, test::MusicStyle style, int seconds, const std::vector<double>& levels) {
+  Row row{Format(name, seconds), {}};
+  for (size_t l = 0; l < levels.size(); ++l) {
+    row.pieces.push_back(m.pieces.size());
+    m.pieces.push_back(MakePiece(test::Music(seconds / int(levels.size()), levels[l], style, uint32_t(l + 1)), ""));
+  }
   m.rows.push_back(std::move(row));
 }
 
@@ -222,23 +219,24 @@ int main(int argc, char** argv) {
   Material m;
   AddMatrix(m);
   if (!AddSpeech(m, brief ? 240 : 1800, {-10, -20, -30})) return 2;
-  AddMusic(m, brief ? 60 : 600, {-10, -20, -30});
+  AddMusic(m, "music: notes, %.0f s", test::MusicStyle::Notes, brief ? 60 : 420, {-10, -20, -30});
+  AddMusic(m, "music: sweeps, %.0f s", test::MusicStyle::Sweeps, brief ? 30 : 180, {-10, -20, -30});
   m.seconds = SecondsOf(m.pieces, 0);
 
-  // Keys of every piece by every detector, and the fastest run of each.
+  // Keys of every piece by every detector, and the fastest run of each; runs
+  // alternate between the detectors, so a busy machine slows all alike.
   std::vector<std::vector<std::string>> keys(kDetectors, std::vector<std::string>(m.pieces.size()));
-  double fastest[kDetectors];
-  for (int d = 0; d < kDetectors; ++d) {
-    fastest[d] = 1e9;
-    for (int run = 0; run < kRuns; ++run) {
+  double fastest[kDetectors] = {1e9, 1e9, 1e9};
+  for (int run = 0; run < kRuns; ++run) {
+    for (int d = 0; d < kDetectors; ++d) {
       const auto start = std::chrono::steady_clock::now();
       for (size_t i = 0; i < m.pieces.size(); ++i) keys[d][i] = RunDetector(d, m.pieces[i]);
-      fastest[d] = std::min(fastest[d], std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      fastest[d] = std::min(fastest[d], seconds);
     }
   }
 
-  std::printf("%.0f s of A-law audio in %zu-byte blocks; found/expected keys and false keys\n", m.seconds,
-              kBlockBytes);
+  std::printf("%.0f s of A-law audio in %zu-byte blocks; found/expected keys and false keys\n", m.seconds, kBlockBytes);
   std::printf("%-30s", "");
   for (const char* name : kDetectorNames) std::printf(" | %-21s", name);
   std::printf("\n");

@@ -8,6 +8,7 @@
 
 #include "audio/g711.h"
 #include "tests/support/signal_kit.h"
+#include "tests/support/talkoff_kit.h"
 
 namespace parlavo::audio {
 namespace {
@@ -38,7 +39,8 @@ test::KeyTones At(double rowDbm0, double columnDbm0, double deviation = 0, int t
 
 // Noise 15 dB below the power of the tone pair.
 double NoiseRmsBelow(const test::KeyTones& tones, double db) {
-  const double pairPower = (tones.rowAmplitude * tones.rowAmplitude + tones.columnAmplitude * tones.columnAmplitude) / 2;
+  const double pairPower =
+      (tones.rowAmplitude * tones.rowAmplitude + tones.columnAmplitude * tones.columnAmplitude) / 2;
   return std::sqrt(pairPower * std::pow(10.0, -db / 10));
 }
 
@@ -76,8 +78,54 @@ TEST(StandardDtmfDetector, AcceptsAndRejectsAtTheEdgesOfItsRanges) {
     if (c.noise) test::AddNoise(audio, NoiseRmsBelow(c.tones, 15));
     const std::string expected = c.found ? std::string(kAllKeys) : "";
     const Bytes alaw = test::ToAlawLine(audio);
-    for (size_t blockSize : {2048, 160, 37}) EXPECT_EQ(Detect(alaw, blockSize), expected) << c.name << ", " << blockSize;
+    for (size_t blockSize : {2048, 160, 37})
+      EXPECT_EQ(Detect(alaw, blockSize), expected) << c.name << ", " << blockSize;
     EXPECT_EQ(Detect(test::ToUlaw(audio), 160, Law::Ulaw), expected) << c.name << ", µ-law";
+  }
+}
+
+// One press is one key however long it is held and through a break of up
+// to 10 ms; presses of the same key 40 ms apart are as many keys.
+TEST(StandardDtmfDetector, CountsPressesNotBlocks) {
+  const auto press = [](int ms) { return test::TonePair(770, 1336, ms, test::kDtmfAmplitude); };
+  test::Samples held = press(1000);
+  test::Samples broken = press(200);
+  test::Append(broken, test::Silence(10));
+  test::Append(broken, press(200));
+  for (size_t blockSize : {2048, 37}) {
+    EXPECT_EQ(Detect(test::ToAlawLine(held), blockSize), "5");
+    EXPECT_EQ(Detect(test::ToAlawLine(broken), blockSize), "5");
+    EXPECT_EQ(Detect(test::DtmfAlaw("5555", 40, 40), blockSize), "5555");
+  }
+}
+
+// A new call starts afresh: a key held over Reset is reported again.
+TEST(StandardDtmfDetector, ResetForgetsTheHeldKey) {
+  const auto tone = test::DtmfAlaw("#", 200, 0);
+  StandardDtmfDetector detector;
+  EXPECT_EQ(Detect(detector, tone, 160), "#");
+  EXPECT_EQ(Detect(detector, tone, 160), "") << "still the same press";
+  detector.Reset();
+  EXPECT_EQ(Detect(detector, tone, 160), "#");
+}
+
+// A few minutes of the talk-off material of the comparison bench: speech in
+// the eleven interface languages at a loud and a quiet level, and music of
+// notes. (Its sweeps are counted by the bench: slow glides of nearly pure
+// tones can pass for a key.)
+TEST(StandardDtmfDetector, SpeechAndMusicGiveNoKeys) {
+  std::string error;
+  const auto passages = test::SpeechPassages(test::SpeechStyles()[0], error);
+  ASSERT_FALSE(passages.empty()) << error;
+  for (double level : {-10, -25}) {
+    for (const auto& passage : passages)
+      EXPECT_EQ(Detect(test::ToAlawLine(test::ScaledToRms(passage, level))), "") << level << " dBm0";
+  }
+  const double musicLevels[] = {-10, -20, -30};
+  for (uint32_t seed = 1; seed <= 3; ++seed) {
+    const double level = musicLevels[seed - 1];
+    EXPECT_EQ(Detect(test::ToAlawLine(test::Music(40, level, test::MusicStyle::Notes, seed))), "")
+        << "music at " << level << " dBm0";
   }
 }
 

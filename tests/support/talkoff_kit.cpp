@@ -94,8 +94,8 @@ class TempWav {
 // Runs espeak-ng with an argument vector (no shell) and waits for it.
 bool RunEspeak(const Passage& passage, const SpeechStyle& style, const std::string& wav) {
   const std::string pitch = std::to_string(style.pitch), speed = std::to_string(style.wordsPerMinute);
-  const char* argv[] = {"espeak-ng", "-v",          passage.voice, "-p", pitch.c_str(), "-s", speed.c_str(), "-w",
-                        wav.c_str(), passage.text, nullptr};
+  const char* argv[] = {"espeak-ng",   "-v", passage.voice, "-p",         pitch.c_str(), "-s",
+                        speed.c_str(), "-w", wav.c_str(),   passage.text, nullptr};
   pid_t pid;
   if (posix_spawnp(&pid, "espeak-ng", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) return false;
   int status = 0;
@@ -238,10 +238,12 @@ Samples ScaledToRms(const Samples& audio, double rmsDbm0) {
   return out;
 }
 
-Samples Music(int seconds, double rmsDbm0, uint32_t seed) {
+Samples Music(int seconds, double rmsDbm0, MusicStyle style, uint32_t seed) {
   std::mt19937 random(seed);
-  void (*const kinds[])(std::vector<double>&, std::mt19937&) = {AddChords, AddGlides, AddMelody, AddDrums};
-  std::uniform_int_distribution<size_t> kind(0, std::size(kinds) - 1);
+  using Kind = void (*)(std::vector<double>&, std::mt19937&);
+  const std::vector<Kind> kinds =
+      style == MusicStyle::Sweeps ? std::vector<Kind>{AddGlides} : std::vector<Kind>{AddChords, AddMelody, AddDrums};
+  std::uniform_int_distribution<size_t> kind(0, kinds.size() - 1);
   Samples out;
   for (int at = 0; at < seconds; at += 2) {
     std::vector<double> piece(SamplesFor(std::min(2, seconds - at) * 1000));

@@ -29,8 +29,10 @@ const std::vector<SpeechStyle>& SpeechStyles();
 std::vector<Samples> SpeechPassages(const SpeechStyle& style, std::string& error);
 
 // Music-like sound of the given length, each two-second piece at the RMS
-// level in dBm0; repeatable for a seed.
-Samples Music(int seconds, double rmsDbm0, uint32_t seed = 1);
+// level in dBm0; repeatable for a seed. Notes: chord changes, a melody over a
+// bass, drums; sweeps: one or two tones gliding between frequencies.
+enum class MusicStyle { Notes, Sweeps };
+Samples Music(int seconds, double rmsDbm0, MusicStyle style, uint32_t seed = 1);
 
 // Scales audio so its RMS lies at the level in dBm0, clipping to 16 bits
 // (loud speech clips on a real line too).
