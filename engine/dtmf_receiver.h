@@ -21,7 +21,6 @@ class DtmfReceiver {
   // thresholds.
   void StartCall(int dtmfDetector, const audio::DtmfThresholds& thresholds);
   void Feed(std::span<const uint8_t> bytes, audio::Law law, const audio::DtmfDetector::KeyHandler& onKey);
-  Choice Chosen() const { return chosen_; }
 
  private:
   Choice chosen_ = Choice::Original;
