@@ -147,7 +147,11 @@ AdvanceFn ChooseAdvance() {
   return AdvanceBaseline;
 }
 
-const AdvanceFn kAdvance = ChooseAdvance();
+// Chosen at the first use, so no order of static initialisation matters.
+AdvanceFn Advance() {
+  static const AdvanceFn chosen = ChooseAdvance();
+  return chosen;
+}
 
 size_t Strongest(const std::array<float, kFilters>& power, size_t first) {
   size_t best = first;
@@ -184,10 +188,11 @@ void StandardDtmfDetector::Reset() {
 
 void StandardDtmfDetector::Feed(std::span<const uint8_t> bytes, Law law, const KeyHandler& onKey) {
   const float* table = law == Law::Ulaw ? kUlawSamples.data() : kAlawSamples.data();
+  const AdvanceFn advance = Advance();
   size_t at = 0;
   while (at < bytes.size()) {
     const size_t n = std::min(bytes.size() - at, kBlockSamples - filled_);
-    kAdvance(&bytes[at], n, table, bank_);
+    advance(&bytes[at], n, table, bank_);
     at += n;
     filled_ += n;
     if (filled_ == kBlockSamples) EndBlock(onKey, at);
