@@ -70,7 +70,7 @@ std::string PlayableWelcome(Engine& engine, const std::string& welcome) {
 
 void ReadCallSettings(Engine& engine) {
   CallSession& call = engine.call;
-  engine.dtmf.SetThresholds({CfgRead(keys::kDtmfUpBorder), CfgRead(keys::kDtmfDownBorder)});
+  engine.dtmf.StartCall(CfgRead(keys::kDtmfDetector), {CfgRead(keys::kDtmfUpBorder), CfgRead(keys::kDtmfDownBorder)});
   call.maxSilenceSeconds = CfgRead(keys::kDefaultMaxSilenceTime);
   call.dtmfSupport = CfgRead(keys::kDtmfSupport) != 0;
   call.playBeep = CfgRead(keys::kPlayBeep) != 0;

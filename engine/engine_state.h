@@ -14,10 +14,10 @@
 #include <thread>
 #include <vector>
 
-#include "audio/dtmf.h"
 #include "audio/greeting_jobs.h"
 #include "engine/answer.h"
 #include "engine/call_store.h"
+#include "engine/dtmf_receiver.h"
 #include "engine/silence.h"
 
 namespace parlavo::engine {
@@ -97,7 +97,7 @@ struct Engine {
   std::mutex jobsMutex;
   std::vector<JobThread> jobs;
 
-  audio::DtmfDetector dtmf;  // its key mark lives as long as the process
+  DtmfReceiver dtmf;  // detector 1's key mark lives as long as the process
   CallStore store;
   CallSession call;
   std::vector<uint8_t> rxBuffer = std::vector<uint8_t>(kRxBufferBytes);

@@ -67,6 +67,22 @@ TEST_F(RemoteControlTest, RemoteControlPlaysAllMessagesAndDiscardsTheCall) {
   EXPECT_EQ(sigs_.Count(SIG_CALL_DONE), 0u);
 }
 
+// A code sent quietly (-25 dBm0 per tone, as from a long line): the original
+// detector misses it, the standard one finds it; the setting is read for
+// every call.
+TEST_F(RemoteControlTest, DtmfDetectorSettingChoosesTheDetectorForEachCall) {
+  dir_.Write(config::kActionList, "1234|/usr/bin/prog|--quiet| | |1\n");
+  const auto quietCode = DtmfAlaw("1234", 60, 60, DbmToAmplitude(-25));
+  for (int detector : {1, 2, 1}) {
+    Set(keys::kDtmfDetector, detector);
+    const size_t before = services_.Programs().size();
+    CallInWelcome();
+    line_->DeliverAudio(quietCode);
+    EXPECT_EQ(services_.Programs().size() - before, detector == 2 ? 1u : 0u) << "dtmf_detector=" << detector;
+    EndCallAndConvert();
+  }
+}
+
 TEST_F(RemoteControlTest, HashSkipsTheWelcomeAndEmptiesTheCode) {
   dir_.Write(config::kActionList, "1234|/usr/bin/prog|--one \"two words\"| | |1\n");
   CallInWelcome();

@@ -33,9 +33,16 @@ Samples Tones(std::span<const double> frequencies, int ms, double amplitude) {
   return out;
 }
 
-Samples TonePair(double f1, double f2, int ms, double amplitude) {
-  const double frequencies[] = {f1, f2};
-  return Tones(frequencies, ms, amplitude);
+Samples TonePair(double f1, double f2, int ms, double amplitude) { return TonePair(f1, amplitude, f2, amplitude, ms); }
+
+Samples TonePair(double f1, double amplitude1, double f2, double amplitude2, int ms) {
+  Samples out(SamplesFor(ms));
+  for (size_t n = 0; n < out.size(); ++n) {
+    double v = amplitude1 * std::sin(2 * std::numbers::pi * f1 * double(n) / kSampleRate);
+    v += amplitude2 * std::sin(2 * std::numbers::pi * f2 * double(n) / kSampleRate);
+    out[n] = Clip(v);
+  }
+  return out;
 }
 
 Samples Silence(int ms) { return Samples(SamplesFor(ms)); }
@@ -57,14 +64,26 @@ bool DtmfFrequencies(char key, double& row, double& column) {
   return true;
 }
 
-Samples DtmfLinear(std::string_view keys, int toneMs, int gapMs, double amplitude) {
+Samples DtmfLinear(std::string_view keys, const KeyTones& tones) {
   Samples out;
+  const double scale = 1 + tones.deviation;
   for (char key : keys) {
     double row, column;
-    Append(out, DtmfFrequencies(key, row, column) ? TonePair(row, column, toneMs, amplitude) : Silence(toneMs));
-    Append(out, Silence(gapMs));
+    Append(out, DtmfFrequencies(key, row, column)
+                    ? TonePair(row * scale, tones.rowAmplitude, column * scale, tones.columnAmplitude, tones.toneMs)
+                    : Silence(tones.toneMs));
+    Append(out, Silence(tones.gapMs));
   }
   return out;
+}
+
+Samples DtmfLinear(std::string_view keys, int toneMs, int gapMs, double amplitude) {
+  return DtmfLinear(keys, KeyTones{amplitude, amplitude, 0, toneMs, gapMs});
+}
+
+void AddNoise(Samples& to, double rms, uint32_t seed) {
+  const Samples noise = WhiteNoise(int(to.size() * 1000 / kSampleRate) + 1, rms, seed);
+  for (size_t n = 0; n < to.size(); ++n) to[n] = Clip(double(to[n]) + noise[n]);
 }
 
 void Append(Samples& to, const Samples& more) { to.insert(to.end(), more.begin(), more.end()); }

@@ -26,15 +26,28 @@ size_t SamplesFor(int ms);
 // clipped to the 16-bit range.
 Samples Tones(std::span<const double> frequencies, int ms, double amplitude);
 Samples TonePair(double f1, double f2, int ms, double amplitude);
+Samples TonePair(double f1, double amplitude1, double f2, double amplitude2, int ms);
 Samples Silence(int ms);
 // Uniform white noise with the given RMS, repeatable for a seed.
 Samples WhiteNoise(int ms, double rms, uint32_t seed = 1);
 
 // Row and column frequency of a key of "123A456B789C*0#D"; false for others.
 bool DtmfFrequencies(char key, double& row, double& column);
-// Each key as a tone pair of toneMs followed by gapMs of silence; characters
-// that are no key become silence of the same length.
+// How each key of a sequence is sent: peak amplitude of each tone, relative
+// frequency deviation of both tones (0.015 is +1.5 %), tone and gap lengths.
+struct KeyTones {
+  double rowAmplitude = kDtmfAmplitude;
+  double columnAmplitude = kDtmfAmplitude;
+  double deviation = 0;
+  int toneMs = 100;
+  int gapMs = 100;
+};
+// Each key as a tone pair followed by a gap of silence; characters that are
+// no key become silence of the tone's length.
+Samples DtmfLinear(std::string_view keys, const KeyTones& tones);
 Samples DtmfLinear(std::string_view keys, int toneMs = 100, int gapMs = 100, double amplitude = kDtmfAmplitude);
+// Adds white noise of the given RMS, clipping to the 16-bit range.
+void AddNoise(Samples& to, double rms, uint32_t seed = 1);
 
 void Append(Samples& to, const Samples& more);
 
