@@ -129,6 +129,18 @@ std::string MailSpool::AttachmentPath(const std::string& id) const {
   return (fs::path(dir_) / id / kAttachment).string();
 }
 
+int MailSpool::RetryRefused() {
+  int count = 0;
+  for (const std::string& id : Ids()) {
+    std::optional<SpoolMail> mail = Read(id);
+    if (!mail || mail->failed.empty()) continue;
+    mail->failed.clear();
+    mail->attempts = 0;
+    count += Update(id, *mail) ? 1 : 0;
+  }
+  return count;
+}
+
 void MailSpool::RemoveUnfinished() {
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(dir_, ec)) {

@@ -39,6 +39,8 @@ class MailSpool {
   bool Update(const std::string& id, const SpoolMail& mail);
   void Remove(const std::string& id);
   std::string AttachmentPath(const std::string& id) const;
+  // Makes refused mails ordinary waiting ones again; how many there were.
+  int RetryRefused();
   // Removes entries that were being made when the program ended.
   void RemoveUnfinished();
 

@@ -4,7 +4,7 @@
 // reports warnings and errors on standard error and lists each stored call on
 // standard output, and mails new messages when mail is set up. It ends on
 // SIGINT, SIGTERM or the QUIT remote-control action.
-//   parlavod [--data-dir DIR] [--test-mail | --set-mail-password]
+//   parlavod [--data-dir DIR] [--test-mail | --set-mail-password | --retry-mail]
 
 #include <signal.h>
 
@@ -32,7 +32,7 @@ using parlavo::frontend::WindowRequest;
 constexpr int kConversionPollMs = 300;
 constexpr long kSignalPollNs = 200'000'000;
 
-constexpr const char* kUsage = "usage: parlavod [--data-dir DIR] [--test-mail | --set-mail-password]\n";
+constexpr const char* kUsage = "usage: parlavod [--data-dir DIR] [--test-mail | --set-mail-password | --retry-mail]\n";
 
 std::atomic<bool> quitRequested = false;
 
@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg == "--data-dir" && i + 1 < argc) {
       dataDir = argv[++i];
-    } else if ((arg == "--test-mail" || arg == "--set-mail-password") && command.empty()) {
+    } else if ((arg == "--test-mail" || arg == "--set-mail-password" || arg == "--retry-mail") && command.empty()) {
       command = arg;
     } else {
       std::fputs(kUsage, arg == "--help" ? stdout : stderr);
@@ -115,6 +115,10 @@ int main(int argc, char** argv) {
   if (!EnterDataDirectory(dataDir)) return 1;
   if (command == "--test-mail") return TestMail();
   if (command == "--set-mail-password") return SetMailPassword();
+  if (command == "--retry-mail") {
+    std::printf("parlavod: %d refused mails will be sent again\n", parlavo::mail::MailSpool().RetryRefused());
+    return 0;
+  }
 
   // Signals are taken by WaitForEnd only; the engine's threads inherit the mask.
   sigset_t signals;

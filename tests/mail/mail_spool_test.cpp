@@ -52,6 +52,9 @@ TEST(MailSpool, EntriesKeepEverythingInOrderUntilRemoved) {
   EXPECT_EQ("MAIL: 550 refused", spool.Read(secondId)->failed);
   spool.Remove(first);
   EXPECT_EQ((std::vector<std::string>{secondId}), spool.Ids());
+  EXPECT_EQ(1, spool.RetryRefused());
+  EXPECT_EQ("", spool.Read(secondId)->failed);
+  EXPECT_EQ(0, spool.RetryRefused());
 }
 
 TEST(MailSpool, AnEntryThatCannotBeMadeLeavesNothing) {
