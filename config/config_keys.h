@@ -105,6 +105,20 @@ inline constexpr IntKey kWindowFrameControlsHidden{"window_frame_controls_hidden
 // The product's own switch for the CAPI library that is loaded at run time.
 inline constexpr TextKey kParlavoCapiLibrary{"parlavo_capi_library", "libcapi20.so.3"};
 
+// New messages by e-mail (the product's own keys). The password is never kept
+// here: it lives in mail.pwd, readable only by the user.
+inline constexpr IntKey kMailEnabled{"mail_enabled", 0};                // 1: every new message is mailed
+inline constexpr TextKey kMailServer{"mail_server", ""};                // smtp://host:587 (STARTTLS) or smtps://host
+inline constexpr TextKey kMailUser{"mail_user", ""};                    // login at the mail server; empty: none
+inline constexpr TextKey kMailFrom{"mail_from", ""};                    // sender address; empty: the first recipient
+inline constexpr TextKey kMailTo{"mail_to", ""};                        // recipients, separated by commas
+inline constexpr IntKey kMailMinLength{"mail_min_length", 1};           // shortest message mailed, in seconds
+inline constexpr IntKey kMailCallsWithoutMessage{"mail_calls_without_message", 0};  // 1: calls without a message too
+inline constexpr IntKey kMailOpus{"mail_opus", 0};                      // 1: attach Opus in Ogg instead of WAV
+inline constexpr TextKey kMailCaFile{"mail_ca_file", ""};               // extra CA certificates for the server
+inline constexpr IntKey kMailRequireTls{"mail_require_tls", 1};         // 0: smtp:// may go on without STARTTLS (warned)
+inline constexpr IntKey kMailInsecure{"mail_insecure", 0};              // 1: server certificates unchecked (warned)
+
 // The settings dialog shows these int keys as text (defaults "5", "300", "10").
 inline constexpr TextKey kDefaultAnswerDelayText{"default_answer_delay", "5"};
 inline constexpr TextKey kDefaultMaxRecordTimeText{"default_max_record_time", "300"};

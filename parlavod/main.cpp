@@ -2,9 +2,9 @@
 // directory, starts the engine as the main window would, keeps the user
 // interface's side of the call records (so CALLnnnn.IDX files are written),
 // reports warnings and errors on standard error and lists each stored call on
-// standard output. It ends on SIGINT, SIGTERM or the QUIT remote-control
-// action.
-//   parlavod [--data-dir DIR]
+// standard output, and mails new messages when mail is set up. It ends on
+// SIGINT, SIGTERM or the QUIT remote-control action.
+//   parlavod [--data-dir DIR] [--test-mail | --set-mail-password | --retry-mail]
 
 #include <signal.h>
 
@@ -17,6 +17,10 @@
 #include "backends/choose_line.h"
 #include "engine/answer.h"
 #include "frontend/call_record_keeper.h"
+#include "mail/mail_commands.h"
+#include "mail/mail_texts.h"
+#include "mail/mailer.h"
+#include "mail/password_file.h"
 #include "platform/clock.h"
 #include "platform/data_dir.h"
 
@@ -28,9 +32,13 @@ using parlavo::frontend::WindowRequest;
 constexpr int kConversionPollMs = 300;
 constexpr long kSignalPollNs = 200'000'000;
 
+constexpr const char* kUsage = "usage: parlavod [--data-dir DIR] [--test-mail | --set-mail-password | --retry-mail]\n";
+
 std::atomic<bool> quitRequested = false;
 
-void Show(const WindowRequest& request) {
+void Warn(const std::string& text) { std::fprintf(stderr, "parlavod: warning: %s\n", text.c_str()); }
+
+void Show(const WindowRequest& request, parlavo::mail::Mailer& mailer) {
   using namespace parlavo::frontend;
   if (request.kind == WindowRequest::Kind::Close) {
     quitRequested = true;
@@ -45,6 +53,7 @@ void Show(const WindowRequest& request) {
     std::printf("parlavod: call %d from %s stored: %s, %d s\n", r.number, r.caller.c_str(), r.idxName.c_str(),
                 r.length);
     std::fflush(stdout);
+    mailer.OnCallStored(r);
   }
 }
 
@@ -61,6 +70,25 @@ bool EnterDataDirectory(const std::string& option) {
   return error.empty();
 }
 
+int TestMail() {
+  const std::string error = parlavo::mail::SendTestMail(parlavo::mail::LanguageOfEnvironment());
+  if (!error.empty()) std::fprintf(stderr, "parlavod: %s\n", error.c_str());
+  else std::puts("parlavod: test mail sent");
+  return error.empty() ? 0 : 1;
+}
+
+int SetMailPassword() {
+  std::string password;
+  if (!parlavo::mail::ReadPassword(stdin, password)) {
+    std::fputs("parlavod: no password given\n", stderr);
+    return 1;
+  }
+  const std::string error = parlavo::mail::WriteMailPassword(password);
+  if (!error.empty()) std::fprintf(stderr, "parlavod: %s\n", error.c_str());
+  else std::printf("parlavod: mail password stored in %s\n", (fs::current_path() / parlavo::mail::kPasswordFile).c_str());
+  return error.empty() ? 0 : 1;
+}
+
 // Blocks until SIGINT, SIGTERM or the QUIT action.
 void WaitForEnd(const sigset_t& signals) {
   const timespec poll{0, kSignalPollNs};
@@ -72,16 +100,25 @@ void WaitForEnd(const sigset_t& signals) {
 
 int main(int argc, char** argv) {
   std::string dataDir;
+  std::string command;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--data-dir" && i + 1 < argc) {
       dataDir = argv[++i];
+    } else if ((arg == "--test-mail" || arg == "--set-mail-password" || arg == "--retry-mail") && command.empty()) {
+      command = arg;
     } else {
-      std::fprintf(arg == "--help" ? stdout : stderr, "usage: parlavod [--data-dir DIR]\n");
+      std::fputs(kUsage, arg == "--help" ? stdout : stderr);
       return arg == "--help" ? 0 : 2;
     }
   }
   if (!EnterDataDirectory(dataDir)) return 1;
+  if (command == "--test-mail") return TestMail();
+  if (command == "--set-mail-password") return SetMailPassword();
+  if (command == "--retry-mail") {
+    std::printf("parlavod: %d refused mails will be sent again\n", parlavo::mail::MailSpool().RetryRefused());
+    return 0;
+  }
 
   // Signals are taken by WaitForEnd only; the engine's threads inherit the mask.
   sigset_t signals;
@@ -91,9 +128,10 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
   signal(SIGPIPE, SIG_IGN);
 
+  parlavo::mail::Mailer mailer(parlavo::mail::LanguageOfEnvironment(), Warn);
   parlavo::frontend::CallRecordKeeper keeper;
-  const auto sigFunc = [&keeper](uint16_t code, const void* payload) {
-    for (const auto& request : keeper.OnSig(code, payload)) Show(request);
+  const auto sigFunc = [&keeper, &mailer](uint16_t code, const void* payload) {
+    for (const auto& request : keeper.OnSig(code, payload)) Show(request, mailer);
   };
   if (parlavo::engine::AnswerStart(sigFunc, parlavo::backends::ChooseLineDriver) != 0) {
     std::fputs("parlavod: the answering machine could not start\n", stderr);

@@ -9,6 +9,7 @@ packages=(
   libcapi20-3
   libspandsp-dev libspeexdsp-dev libsamplerate0-dev
   sox espeak-ng
+  libcurl4-openssl-dev libopusenc-dev libopusfile-dev python3-aiosmtpd openssl
 )
 
 missing=()

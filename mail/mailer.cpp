@@ -1,0 +1,125 @@
+#include "mail/mailer.h"
+
+#include <algorithm>
+
+#include "mail/new_call_mail.h"
+#include "mail/password_file.h"
+#include "platform/clock.h"
+
+namespace parlavo::mail {
+
+int RetryPauseMs(int failures) {
+  int64_t pause = kFirstRetryPauseMs;
+  for (int i = 1; i < failures && pause < kLongestRetryPauseMs; ++i) pause *= 2;
+  return static_cast<int>(std::min<int64_t>(pause, kLongestRetryPauseMs));
+}
+
+Mailer::Mailer(int lcid, Warn warn) : lcid_(lcid), warn_(std::move(warn)) {
+  InitMailLibrary();
+  thread_ = std::jthread([this](std::stop_token stop) { Run(stop); });
+}
+
+Mailer::~Mailer() {
+  thread_.request_stop();
+  Wake();
+}
+
+void Mailer::OnCallStored(const engine::CallRecord& record) {
+  if (!ShouldMail(record, ReadMailSettings())) return;
+  {
+    std::lock_guard lock(mutex_);
+    newCalls_.push_back(record);
+  }
+  Wake();
+}
+
+void Mailer::Wake() {
+  std::lock_guard lock(mutex_);
+  wake_.request_stop();
+}
+
+std::stop_token Mailer::WakeToken() {
+  std::lock_guard lock(mutex_);
+  if (wake_.stop_requested()) wake_ = std::stop_source();
+  return wake_.get_token();
+}
+
+void Mailer::Run(std::stop_token stop) {
+  std::stop_callback wakeOnStop(stop, [this] { Wake(); });
+  spool_.RemoveUnfinished();
+  WarnAboutSettings();
+  for (const std::string& id : spool_.Ids())
+    if (auto mail = spool_.Read(id)) failuresInARow_ = std::max(failuresInARow_, mail->attempts);
+  while (!stop.stop_requested()) {
+    const std::stop_token wake = WakeToken();
+    SpoolNewCalls();
+    const bool serverAway = !SendSpool(stop);
+    failuresInARow_ = serverAway ? failuresInARow_ + 1 : 0;
+    const int pause = serverAway ? RetryPauseMs(failuresInARow_) : kLongestRetryPauseMs;
+    if (!stop.stop_requested()) os::SleepMs(pause, wake);
+  }
+}
+
+void Mailer::SpoolNewCalls() {
+  for (;;) {
+    engine::CallRecord record;
+    {
+      std::lock_guard lock(mutex_);
+      if (newCalls_.empty()) return;
+      record = newCalls_.front();
+      newCalls_.pop_front();
+    }
+    const MailSettings settings = ReadMailSettings();
+    const SpoolMail mail = MakeCallMail(record, settings, lcid_);
+    const auto attach = [&](const std::string& path) { return WriteAttachment(record, settings, path); };
+    if (spool_.Add(mail, attach).empty())
+      WarnOnce("MAIL: the message of " + record.idxName + " could not be put into " + kSpoolDir + "/.");
+  }
+}
+
+bool Mailer::SendSpool(std::stop_token stop) {
+  for (const std::string& id : spool_.Ids()) {
+    if (stop.stop_requested()) return true;
+    std::optional<SpoolMail> mail = spool_.Read(id);
+    if (mail && mail->failed.empty() && !SendOne(id, *mail, stop)) return false;
+  }
+  return true;
+}
+
+bool Mailer::SendOne(const std::string& id, SpoolMail& mail, std::stop_token stop) {
+  const PasswordRead password = ReadMailPassword();
+  if (!password.error.empty()) {
+    WarnOnce(password.error);
+    return false;
+  }
+  const SendResult result = SendMail(ReadMailSettings(), password.password, mail, spool_.AttachmentPath(id), stop);
+  switch (result.outcome) {
+    case SendOutcome::kSent:
+      spool_.Remove(id);
+      return true;
+    case SendOutcome::kRefused:
+      mail.failed = result.text;
+      spool_.Update(id, mail);
+      WarnOnce(result.text + " The mail stays in " + kSpoolDir + "/ and is not sent again.");
+      return true;
+    case SendOutcome::kTryLater:
+      ++mail.attempts;
+      spool_.Update(id, mail);
+      return false;
+  }
+  return false;
+}
+
+void Mailer::WarnOnce(const std::string& text) {
+  if (warned_.insert(text).second && warn_) warn_(text);
+}
+
+void Mailer::WarnAboutSettings() {
+  const MailSettings settings = ReadMailSettings();
+  if (!settings.enabled) return;
+  if (settings.insecure) WarnOnce("MAIL: the mail server's certificate is not checked (mail_insecure=1).");
+  if (!settings.requireTls && settings.server.rfind("smtp://", 0) == 0)
+    WarnOnce("MAIL: mail may travel unencrypted when the server offers no STARTTLS (mail_require_tls=0).");
+}
+
+}  // namespace parlavo::mail

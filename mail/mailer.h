@@ -1,0 +1,69 @@
+#pragma once
+// Mails every new message to the owner. Stored calls are handed over with
+// OnCallStored from any thread; a thread of the mailer's own puts each one
+// into the spool and sends the spool in order, so neither a slow server nor
+// a missing one ever delays a call.
+//
+// A mail leaves the spool only after the server accepted it. Temporary
+// failures are tried again after pauses that grow from one minute to an hour,
+// and at once when the program starts again; a refused mail stays in the
+// spool, marked, and the owner is told once. A program ended between the
+// server's acceptance and the removal from the spool sends that mail once
+// more at the next start, with the same Message-ID.
+
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <set>
+#include <stop_token>
+#include <string>
+#include <thread>
+
+#include "engine/answer.h"
+#include "mail/mail_spool.h"
+#include "mail/smtp_sender.h"
+
+namespace parlavo::mail {
+
+inline constexpr int kFirstRetryPauseMs = 60'000;
+inline constexpr int kLongestRetryPauseMs = 3'600'000;
+
+// The pause after `failures` temporary failures in a row (at least one).
+int RetryPauseMs(int failures);
+
+class Mailer {
+ public:
+  using Warn = std::function<void(const std::string& text)>;
+
+  // Starts the mail thread in the working directory (the data directory);
+  // mails are written in the language `lcid`; `warn` tells the owner.
+  Mailer(int lcid, Warn warn);
+  ~Mailer();
+  Mailer(const Mailer&) = delete;
+  Mailer& operator=(const Mailer&) = delete;
+
+  void OnCallStored(const engine::CallRecord& record);
+
+ private:
+  void Run(std::stop_token stop);
+  void SpoolNewCalls();
+  // Sends what is due; false when the server is away for the time being.
+  bool SendSpool(std::stop_token stop);
+  bool SendOne(const std::string& id, SpoolMail& mail, std::stop_token stop);
+  void WarnOnce(const std::string& text);
+  void WarnAboutSettings();
+  std::stop_token WakeToken();
+  void Wake();
+
+  int lcid_;
+  Warn warn_;
+  MailSpool spool_;
+  int failuresInARow_ = 0;
+  std::set<std::string> warned_;
+  std::mutex mutex_;
+  std::deque<engine::CallRecord> newCalls_;
+  std::stop_source wake_;
+  std::jthread thread_;
+};
+
+}  // namespace parlavo::mail
