@@ -572,7 +572,9 @@ bool InstallEngine::WriteUninstallEntry(const std::string& key, const std::strin
             os_.store.SetString(storeKey, "UninstallString", program.string() + " /remove:" + key);
   if (version) ok = ok && os_.store.SetString(storeKey, "ProductVersion", *version);
   if (targetDir_) ok = ok && os_.store.SetString(storeKey, "UserTargetDir", targetDir_->string());
-  DesktopEntry entry{uninstallLabel_ + name, {program.string(), "/remove:" + key}, setupDir.string(),
+  std::string label = uninstallLabel_;
+  if (auto at = label.find("%1"); at != std::string::npos) label.replace(at, 2, name);
+  DesktopEntry entry{label, {program.string(), "/remove:" + key}, setupDir.string(),
                      "system-software-install"};
   return ok && WriteDesktopEntry(UninstallEntryFile(key), entry);
 }

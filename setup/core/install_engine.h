@@ -90,7 +90,7 @@ class InstallEngine {
   const std::optional<std::filesystem::path>& targetDir() const { return targetDir_; }
   // The page window's handle, for "%hwnd%".
   void SetWindowHandle(std::uint64_t handle) { windowHandle_ = handle; }
-  // Name of the uninstall desktop entries before the product's name.
+  // Name of the uninstall desktop entries; "%1" stands for the product's name.
   void SetUninstallLabel(std::string label) { uninstallLabel_ = std::move(label); }
 
   // Jobs: false with the failure in `error()` when a step fails.
@@ -149,7 +149,7 @@ class InstallEngine {
   EngineServices os_;
   std::optional<std::filesystem::path> targetDir_;
   std::uint64_t windowHandle_ = 0;
-  std::string uninstallLabel_ = "Uninstall ";
+  std::string uninstallLabel_ = "Uninstall %1";
   EngineError error_;
 };
 
