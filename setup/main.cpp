@@ -8,12 +8,12 @@
 #include <QLockFile>
 #include <QMessageBox>
 #include <QStandardPaths>
-#include <QTranslator>
 #include <cstdio>
 
 #include "setup/core/install_engine.h"
 #include "setup/core/run_options.h"
 #include "setup/wizard/setup_wizard.h"
+#include "setup/wizard/translation.h"
 
 using namespace parlavo::setup;
 
@@ -33,13 +33,6 @@ const char* kUsage =
 QString InstanceName() {
   QString name = QCoreApplication::applicationFilePath().replace('/', '_').toLower();
   return "parlavo-setup" + name;
-}
-
-void LoadTranslation(QApplication& app, int languageId) {
-  auto* translator = new QTranslator(&app);
-  if (translator->load(QStringLiteral(":/i18n/setup_%1.qm").arg(ResolveLanguage(languageId).code))) {
-    app.installTranslator(translator);
-  }
 }
 
 }  // namespace
