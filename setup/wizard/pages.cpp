@@ -223,7 +223,9 @@ class JobStatus {
 class JobPage : public SetupPage {
  public:
   JobPage(SetupWizard& wizard, bool install, const char* titleId, const char* subtitleId, bool picture)
-      : SetupPage(wizard, titleId, subtitleId, picture), install_(install) {}
+      : SetupPage(wizard, titleId, subtitleId, picture), install_(install) {
+    setCommitPage(true);  // no way back once the job has run
+  }
 
   void initializePage() override {
     finished_ = false;
@@ -359,7 +361,6 @@ class DonePage : public SetupPage {
   void initializePage() override {
     restart_->setVisible(setup().engine().restart);
     setup().button(QWizard::CancelButton)->setEnabled(false);
-    setup().button(QWizard::BackButton)->setEnabled(false);
     PassWhenQuiet();
   }
   int nextId() const override { return -1; }

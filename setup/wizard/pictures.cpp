@@ -45,11 +45,13 @@ QFont HeaderFont() {
 
 QIcon ProgramIcon() { return QIcon(":/setup/parlavo.svg"); }
 
-QPixmap SidePicture() { return Render(":/setup/watermark.svg", QSize(164, 628)).scaledToHeight(314, Qt::SmoothTransformation); }
+QPixmap SidePicture() {
+  return Render(":/setup/watermark.svg", QSize(164, 628)).scaledToHeight(314, Qt::SmoothTransformation);
+}
 
 QPixmap WatermarkPicture(int style) {
   QPixmap picture = Render(":/setup/watermark.svg", QSize(164, 628));
-  return style == 1 ? OnWindowColour(picture, QSize(164, 313), QPoint(0, 0)) : picture;
+  return style == 1 ? picture.scaledToHeight(394, Qt::SmoothTransformation) : picture;
 }
 
 QPixmap HeaderPicture(int style) {

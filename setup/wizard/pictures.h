@@ -12,7 +12,8 @@ QFont HeaderFont();  // bold, 8 points
 QIcon ProgramIcon();
 // The tall picture at the left edge (bitmap 4, 164 x 628, shown scaled).
 QPixmap SidePicture();
-// Style 1: bitmap 4 on a 164 x 313 window-coloured canvas; style 2: bitmap 4 as drawn.
+// Watermark of the pages without header: style 1 the side picture scaled to
+// the page, style 2 bitmap 4 as drawn.
 QPixmap WatermarkPicture(int style);
 // Style 1: bitmap 5 on a window-coloured square of the header's height; style 2: bitmap 5 as drawn.
 QPixmap HeaderPicture(int style);

@@ -43,6 +43,7 @@ SetupPage::SetupPage(SetupWizard& wizard, const char* titleId, const char* subti
     setSubTitle(qtTrId(subtitleId));
   }
   auto* outer = new QHBoxLayout(this);
+  if (!classic && picture) setPixmap(QWizard::WatermarkPixmap, WatermarkPicture(wizard.style()));
   if (classic && picture) {
     auto* side = new QLabel;
     side->setPixmap(SidePicture());
@@ -97,20 +98,19 @@ SetupWizard::SetupWizard(const RunOptions& options, const SetupDescription& desc
   setWindowTitle(qtTrId("setup-1300"));
   setWindowIcon(ProgramIcon());
   setWizardStyle(style == 0 ? QWizard::ClassicStyle : QWizard::ModernStyle);
-  if (style != 0) {
-    setPixmap(QWizard::WatermarkPixmap, WatermarkPicture(style));
-    setPixmap(QWizard::LogoPixmap, HeaderPicture(style));
-  }
+  if (style != 0) setPixmap(QWizard::LogoPixmap, HeaderPicture(style));
   setOption(QWizard::NoBackButtonOnStartPage);
   //% "< &Back"
   setButtonText(QWizard::BackButton, qtTrId("setup-back"));
   //% "&Next >"
   setButtonText(QWizard::NextButton, qtTrId("setup-next"));
+  setButtonText(QWizard::CommitButton, qtTrId("setup-next"));
   //% "&Finish"
   setButtonText(QWizard::FinishButton, qtTrId("setup-finish"));
   //% "Cancel"
   setButtonText(QWizard::CancelButton, qtTrId("setup-cancel"));
   AddPages(*this);
+  resize(620, 440);
   setStartId(options.mode == Mode::kRemove ? kRemovePage : kWelcomePage);
 }
 
@@ -145,7 +145,8 @@ QString SetupWizard::FailureText(const char* pageTextId) const {
 }
 
 void SetupWizard::LockButtons(bool locked) {
-  for (auto which : {QWizard::BackButton, QWizard::NextButton, QWizard::FinishButton, QWizard::CancelButton}) {
+  for (auto which : {QWizard::BackButton, QWizard::NextButton, QWizard::CommitButton, QWizard::FinishButton,
+                     QWizard::CancelButton}) {
     if (QAbstractButton* b = button(which)) b->setEnabled(!locked);
   }
 }

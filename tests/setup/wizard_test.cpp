@@ -145,7 +145,7 @@ TEST(Wizard, FailedJobShowsTheReasonAndCanBeRetried) {
   wizard.next();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !text.isEmpty(); }, 10000));
   EXPECT_TRUE(text.startsWith("The installation did not complete successfully.\n\n")) << text.toStdString();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return Enabled(wizard, QWizard::NextButton); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Enabled(wizard, QWizard::CommitButton); }, 5000));
   EXPECT_EQ(wizard.currentId(), kInstallPage);
   std::filesystem::remove(target);
   wizard.next();
