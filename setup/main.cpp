@@ -7,6 +7,8 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QScreen>
+#include <QSessionManager>
 #include <QStandardPaths>
 #include <cstdio>
 
@@ -90,6 +92,16 @@ int main(int argc, char** argv) {
   });
   server.listen(InstanceName());
 
+  // While a job runs, the session may not end; the restart question follows.
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &wizard, [&](QSessionManager& manager) {
+    if (!engine.busy) return;
+    manager.cancel();
+    engine.restart = true;
+  });
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect area = screen->availableGeometry();
+    wizard.move(area.center() - wizard.rect().center());
+  }
   wizard.exec();
   if (engine.restart) {
     //% "Some files are in use and were scheduled; they are replaced or removed the next time setup starts. Restart the computer now?"

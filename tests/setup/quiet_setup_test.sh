@@ -34,4 +34,13 @@ grep -q "Exec=xdg-open $target/readme.txt" "$XDG_DATA_HOME/applications/Parlavo 
 [[ ! -e $key ]] || fail "uninstall key left"
 left=$(find "$XDG_DATA_HOME/applications" -type f 2>/dev/null)
 [[ -z $left ]] || fail "desktop entries left: $left"
+# A second start while the wizard is open ends at once.
+"$work/unpacked/setup" /lang:eng &
+first=$!
+sleep 1
+timeout 20 "$work/unpacked/setup" /quiet || fail "the second start did not end by itself"
+kill -0 "$first" 2>/dev/null || fail "the first wizard ended"
+kill "$first"
+wait "$first" 2>/dev/null || true
+[[ ! -e $target ]] || fail "the second start installed"
 echo "quiet install and remove: ok"
