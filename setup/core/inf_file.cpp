@@ -1,6 +1,7 @@
 #include "setup/core/inf_file.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <map>

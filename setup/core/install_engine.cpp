@@ -1,9 +1,10 @@
 #include "setup/core/install_engine.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <unistd.h>
 
 #include "setup/core/desktop_entry.h"

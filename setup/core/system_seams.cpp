@@ -1,5 +1,6 @@
 #include "setup/core/system_seams.h"
 
+#include <cctype>
 #include <fstream>
 #include <spawn.h>
 #include <sys/wait.h>

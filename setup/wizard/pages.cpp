@@ -1,6 +1,7 @@
 #include "setup/wizard/pages.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
