@@ -17,6 +17,9 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/folder/setup.inf.in ${packaging_out}/se
 set(copies)
 foreach(program ${programs})
   list(APPEND copies COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${program}> ${folder}/)
+  if(CMAKE_STRIP AND NOT PARLAVO_SANITIZE)
+    list(APPEND copies COMMAND ${CMAKE_STRIP} ${folder}/${program})
+  endif()
 endforeach()
 add_custom_target(setup_folder ALL
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${folder}
