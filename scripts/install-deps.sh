@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
+  qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools dpkg-dev xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev
   libcapi20-3
   libspandsp-dev libspeexdsp-dev libsamplerate0-dev

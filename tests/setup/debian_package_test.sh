@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build tree and checks its files and its
+# declared dependencies with dpkg-deb.
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cpack -G DEB -B "$work" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack"; }
+deb=$(ls "$work"/parlavo_*_amd64.deb "$work"/parlavo_*.deb 2>/dev/null | head -n 1)
+[[ -n $deb ]] || fail "no package"
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+for path in ./usr/bin/parlavod ./usr/lib/parlavo/parlavod ./usr/lib/parlavo/PARLAVO.NUM ./usr/share/parlavo/PARLAVO.NUM \
+            ./usr/lib/systemd/user/parlavod.service ./usr/share/icons/hicolor/scalable/apps/parlavo.svg \
+            ./usr/share/doc/parlavo/readme.txt; do
+  grep -qx "$path" <<<"$contents" || fail "$path missing from the package"
+done
+if [[ -x $build/bin/parlavo ]]; then
+  for path in ./usr/bin/parlavo ./usr/share/applications/parlavo.desktop; do
+    grep -qx "$path" <<<"$contents" || fail "$path missing from the package"
+  done
+fi
+! grep -q '^./etc\|PARLAVO.CFG\|^./usr/local' <<<"$contents" || fail "unexpected files: $contents"
+depends=$(dpkg-deb -f "$deb" Depends)
+for dependency in libcapi20-3 libc6 libstdc++6; do
+  grep -q "\b$dependency\b" <<<"$depends" || fail "Depends lacks $dependency: $depends"
+done
+if [[ -x $build/bin/parlavo ]]; then
+  for dependency in libqt6widgets6 qt6-qpa-plugins; do
+    grep -q "\b$dependency\b" <<<"$depends" || fail "Depends lacks $dependency: $depends"
+  done
+fi
+echo "package $(basename "$deb"): ok; Depends: $depends"
