@@ -26,6 +26,7 @@ add_custom_target(setup_folder ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
   ${copies}
   COMMAND ${CMAKE_COMMAND} -E copy ${packaging_out}/setup.inf ${PROJECT_SOURCE_DIR}/data/PARLAVO.NUM
+          ${PROJECT_SOURCE_DIR}/data/welcome.wav ${PROJECT_SOURCE_DIR}/data/ringing.wav
           ${CMAKE_CURRENT_LIST_DIR}/folder/readme.txt ${CMAKE_CURRENT_LIST_DIR}/folder/whatsnew.txt
           ${CMAKE_CURRENT_LIST_DIR}/folder/licence.txt ${PROJECT_SOURCE_DIR}/setup/res/parlavo.svg ${folder}/
   DEPENDS ${programs} ${packaging_out}/setup.inf

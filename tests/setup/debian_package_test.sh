@@ -11,7 +11,7 @@ cpack -G DEB -B "$work" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2
 deb=$(ls "$work"/parlavo_*_amd64.deb "$work"/parlavo_*.deb 2>/dev/null | head -n 1)
 [[ -n $deb ]] || fail "no package"
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for path in ./usr/bin/parlavod ./usr/lib/parlavo/parlavod ./usr/lib/parlavo/PARLAVO.NUM ./usr/share/parlavo/PARLAVO.NUM \
+for path in ./usr/bin/parlavod ./usr/lib/parlavo/parlavod ./usr/lib/parlavo/PARLAVO.NUM ./usr/share/parlavo/PARLAVO.NUM ./usr/share/parlavo/welcome.wav ./usr/lib/parlavo/ringing.wav \
             ./usr/lib/systemd/user/parlavod.service ./usr/share/icons/hicolor/scalable/apps/parlavo.svg \
             ./usr/share/doc/parlavo/readme.txt; do
   grep -qx "$path" <<<"$contents" || fail "$path missing from the package"

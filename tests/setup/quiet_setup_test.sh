@@ -13,7 +13,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 timeout 120 "$work/unpacked/setup" /quiet /lang:ger
 target=$HOME/.local/opt/parlavo
-for file in setup setup.inf parlavod parlavo.svg PARLAVO.NUM readme.txt whatsnew.txt licence.txt; do
+for file in setup setup.inf parlavod parlavo.svg PARLAVO.NUM welcome.wav ringing.wav readme.txt whatsnew.txt licence.txt; do
   [[ -f $target/$file ]] || fail "$file not installed"
 done
 cmp -s "$folder/PARLAVO.NUM" "$target/PARLAVO.NUM" || fail "PARLAVO.NUM differs"
