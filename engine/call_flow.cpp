@@ -124,6 +124,18 @@ void Record(CallSession& call, std::span<const uint8_t> bytes) {
   if (call.recordFile) call.recordedBytes += std::fwrite(bytes.data(), 1, bytes.size(), call.recordFile);
 }
 
+// The silence and DTMF detectors on one window of received audio; keys are
+// handled, and silence hangs up, before the next window is looked at.
+void WatchWindow(Engine& engine, std::span<const uint8_t> window) {
+  CallSession& call = engine.call;
+  if (call.state == CallState::Recording && call.maxSilenceSeconds != 0 && !call.flags.keyReceived &&
+      call.silence.Feed(window))
+    AnswerSigFunc(EV_HANG_UP, nullptr);
+  if (call.dtmfSupport)
+    engine.dtmf.Feed(window, engine.ulaw ? audio::Law::Ulaw : audio::Law::Alaw,
+                     [](char key, size_t) { AnswerSigFunc(EV_DTMF_KEY, &key); });
+}
+
 // The recording replaces the chosen welcome file in one step; a call that
 // recorded nothing keeps the old welcome text.
 void ReplaceWelcomeText(Engine& engine, bool recorded) {
@@ -189,6 +201,7 @@ void OnConnected(Engine& engine) {
   CallSession& call = engine.call;
   call.state = CallState::Welcome;
   if (engine.line) engine.line->LineResetAudio();
+  call.rxWindows.Reset();
   CloseFile(call.welcomeFile);
   call.welcomeFile = std::fopen(WelcomeFileToPlay(call.welcomeName).c_str(), "rb");
 }
@@ -219,14 +232,8 @@ void OnAudioIn(Engine& engine) {
   const size_t n = std::min(engine.line->LineReadAudio(engine.rxBuffer.data()), engine.rxBuffer.size());
   if (n == 0) return;
   const std::span<const uint8_t> bytes(engine.rxBuffer.data(), n);
-  if (call.state == CallState::Recording) {
-    Record(call, bytes);
-    if (call.maxSilenceSeconds != 0 && !call.flags.keyReceived && call.silence.Feed(bytes))
-      AnswerSigFunc(EV_HANG_UP, nullptr);
-  }
-  if (call.dtmfSupport)
-    engine.dtmf.Feed(bytes, engine.ulaw ? audio::Law::Ulaw : audio::Law::Alaw,
-                     [](char key, size_t) { AnswerSigFunc(EV_DTMF_KEY, &key); });
+  if (call.state == CallState::Recording) Record(call, bytes);
+  call.rxWindows.Feed(bytes, [&engine](std::span<const uint8_t> window) { WatchWindow(engine, window); });
 }
 
 void OnAudioClosed(Engine& engine) {

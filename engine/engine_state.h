@@ -18,6 +18,7 @@
 #include "audio/greeting_jobs.h"
 #include "engine/answer.h"
 #include "engine/call_store.h"
+#include "engine/receive_windows.h"
 #include "engine/silence.h"
 
 namespace parlavo::engine {
@@ -54,6 +55,7 @@ struct CallSession {
   std::FILE* playbackFile = nullptr;
   int beepBlocks = 0;
   int maxSilenceSeconds = 0;
+  ReceiveWindows rxWindows;  // what the detectors see of the received audio
   SilenceDetector silence;
   DtmfFlags flags;
   std::string code;  // keys entered so far
