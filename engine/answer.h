@@ -68,6 +68,14 @@ inline constexpr size_t kTxBlockBytes = 1024;    // block the engine sends
 // last 203 bytes start no frame, as in a 2048-byte block.
 inline constexpr size_t kRxWindowBytes = 2048;
 
+// A back end has 7 transmit buffers (CAPI: 7 DATA_B3 blocks in flight); a
+// block written while none is free is lost. Each EV_TX_READY frees one; none
+// is free at EV_CONNECTED. The engine writes only into free ones, one block
+// each, so audio it starts at any moment (remote playback while welcome or
+// beep blocks are still in flight) goes out whole, with the EV_TX_READYs
+// that follow.
+inline constexpr int kTxWindowBlocks = 7;
+
 // The call being offered, built by the back end.
 struct CallInfo {
   std::string caller;        // number as shown, or the no-number text
