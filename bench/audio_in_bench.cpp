@@ -1,7 +1,8 @@
 // The engine's whole receive path (EV_AUDIO_IN: recording, silence detector,
-// DTMF detector) on one hour of received audio in 2048-byte blocks, raised
-// by the scripted back end the engine tests use. Prints the time for the
-// hour and the multiple of real time.
+// DTMF detector) on one hour of received audio, raised by the scripted back
+// end the engine tests use, in blocks of 2048 bytes and in the 160-byte
+// (20 ms) blocks many lines deliver. Prints the time for the hour and the
+// multiple of real time.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -18,7 +19,7 @@
 namespace {
 using namespace parlavo;
 
-constexpr size_t kBlockBytes = 2048;
+constexpr size_t kAudioBlockBytes = 2048;  // the sample is cut in pieces of this size
 constexpr double kAudioSeconds = 3600.0;
 constexpr size_t kAudioBytes = static_cast<size_t>(kAudioSeconds * 8000);
 
@@ -62,25 +63,32 @@ class RecordingCall {
 
 // Speech-like received audio: noise at a talking level, never silent long.
 std::vector<uint8_t> ReceivedAudio() {
-  const test::Samples speech = test::WhiteNoise(static_cast<int>(kBlockBytes * 1000 / 8), 3000.0, 7);
+  const test::Samples speech = test::WhiteNoise(static_cast<int>(kAudioBlockBytes * 1000 / 8), 3000.0, 7);
   return test::ToAlawLine(speech);
 }
 
 void BM_AudioInHour(benchmark::State& state) {
+  const size_t blockBytes = static_cast<size_t>(state.range(0));
   RecordingCall call;
   const std::vector<uint8_t> audio = ReceivedAudio();
-  const size_t audioBlocks = audio.size() / kBlockBytes;
+  const size_t audioBlocks = audio.size() / blockBytes;
   for (auto _ : state) {
-    for (size_t block = 0; block < kAudioBytes / kBlockBytes; ++block) {
-      const auto bytes = std::span(audio).subspan(block % audioBlocks * kBlockBytes, kBlockBytes);
-      call.line().DeliverAudio(bytes, kBlockBytes);
+    for (size_t block = 0; block < kAudioBytes / blockBytes; ++block) {
+      const auto bytes = std::span(audio).subspan(block % audioBlocks * blockBytes, blockBytes);
+      call.line().DeliverAudio(bytes, blockBytes);
     }
   }
   // With real time: hours of audio handled per hour of wall-clock time.
   state.counters["x_real_time"] = benchmark::Counter(kAudioSeconds, benchmark::Counter::kIsIterationInvariantRate);
-  state.counters["blocks"] = static_cast<double>(kAudioBytes / kBlockBytes);
+  state.counters["blocks"] = static_cast<double>(kAudioBytes / blockBytes);
 }
-BENCHMARK(BM_AudioInHour)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_AudioInHour)
+    ->ArgName("block_bytes")
+    ->Arg(2048)
+    ->Arg(160)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 }  // namespace
 

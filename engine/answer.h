@@ -56,6 +56,27 @@ inline constexpr size_t kRecordTextChars = 255;  // longest CallRecord text
 inline constexpr size_t kRxBufferBytes = 14336;  // LineReadAudio buffer
 inline constexpr size_t kTxBlockBytes = 1024;    // block the engine sends
 
+// Received audio arrives in the back end's block size (many lines deliver
+// 160 bytes, 20 ms, at a time). Each block is recorded at once; the silence
+// and DTMF detectors see the audio in windows of 2048 bytes (256 ms) counted
+// from EV_CONNECTED, whatever the block size: a shorter block waits for the
+// next, a longer one gives several windows and its rest waits (a key is
+// handled when its window is complete, at most 256 ms after its tone). So
+// the keys and their order are the same in any block size, and silence ends
+// a call at the block that completes the same window (in 160-byte blocks,
+// at most 160 bytes later than in 2048-byte blocks, one window each). The
+// DTMF detector analyses each window as nine frames of 205 samples; its last
+// 203 bytes start no frame, as in a 2048-byte block.
+inline constexpr size_t kRxWindowBytes = 2048;
+
+// A back end has 7 transmit buffers (CAPI: 7 DATA_B3 blocks in flight); a
+// block written while none is free is lost. Each EV_TX_READY frees one; none
+// is free at EV_CONNECTED. The engine writes only into free ones, one block
+// each, so audio it starts at any moment (remote playback while welcome or
+// beep blocks are still in flight) goes out whole, with the EV_TX_READYs
+// that follow.
+inline constexpr int kTxWindowBlocks = 7;
+
 // The call being offered, built by the back end.
 struct CallInfo {
   std::string caller;        // number as shown, or the no-number text

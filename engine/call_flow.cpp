@@ -91,15 +91,24 @@ void OpenRecordFile(Engine& engine) {
   call.recordedBytes = 0;
 }
 
-void SendBeepOrStartRecording(Engine& engine) {
+// Writes one block into a free transmit buffer of the line.
+void Transmit(Engine& engine, const uint8_t* bytes, size_t count) {
+  --engine.call.txFree;
+  engine.line->LineWriteAudio(bytes, count);
+}
+
+// Sends a beep block, or starts the recording once the beep is done; true
+// when a block was sent.
+bool SendBeepOrStartRecording(Engine& engine) {
   CallSession& call = engine.call;
   if (call.playBeep && call.beepBlocks < kBeepBlocksAfterWelcome) {
     ++call.beepBlocks;
-    engine.line->LineWriteAudio(BeepBlock().data(), BeepBlock().size());
-    return;
+    Transmit(engine, BeepBlock().data(), BeepBlock().size());
+    return true;
   }
   engine.line->LineStartRecordTimer();
   call.state = CallState::Recording;
+  return false;
 }
 
 // Sends the next block of `file`; false at its end or without a file.
@@ -108,8 +117,27 @@ bool SendNextBlock(Engine& engine, std::FILE* file) {
   uint8_t block[kTxBlockBytes];
   const size_t n = std::fread(block, 1, sizeof block, file);
   if (n == 0) return false;
-  engine.line->LineWriteAudio(block, n);
+  Transmit(engine, block, n);
   return true;
+}
+
+// Sends the block the call state asks for next, if the line has a free
+// transmit buffer; false when nothing was sent.
+bool SendDueBlock(Engine& engine) {
+  CallSession& call = engine.call;
+  if (!engine.line || call.txFree <= 0) return false;
+  switch (call.state.load()) {
+    case CallState::Welcome:
+      if (!call.flags.welcomeSkipped && SendNextBlock(engine, call.welcomeFile)) return true;
+      call.state = CallState::Beep;
+      return SendBeepOrStartRecording(engine);
+    case CallState::Beep:
+      return SendBeepOrStartRecording(engine);
+    case CallState::RemotePlayback:
+      return SendNextBlock(engine, call.playbackFile);
+    default:
+      return false;
+  }
 }
 
 // The welcome file, else its file name in the working directory, else WELCOME.ALW.
@@ -122,6 +150,18 @@ std::string WelcomeFileToPlay(const std::string& configured) {
 
 void Record(CallSession& call, std::span<const uint8_t> bytes) {
   if (call.recordFile) call.recordedBytes += std::fwrite(bytes.data(), 1, bytes.size(), call.recordFile);
+}
+
+// The silence and DTMF detectors on one window of received audio; keys are
+// handled, and silence hangs up, before the next window is looked at.
+void WatchWindow(Engine& engine, std::span<const uint8_t> window) {
+  CallSession& call = engine.call;
+  if (call.state == CallState::Recording && call.maxSilenceSeconds != 0 && !call.flags.keyReceived &&
+      call.silence.Feed(window))
+    AnswerSigFunc(EV_HANG_UP, nullptr);
+  if (call.dtmfSupport)
+    engine.dtmf.Feed(window, engine.ulaw ? audio::Law::Ulaw : audio::Law::Alaw,
+                     [](char key, size_t) { AnswerSigFunc(EV_DTMF_KEY, &key); });
 }
 
 // The recording replaces the chosen welcome file in one step; a call that
@@ -189,27 +229,20 @@ void OnConnected(Engine& engine) {
   CallSession& call = engine.call;
   call.state = CallState::Welcome;
   if (engine.line) engine.line->LineResetAudio();
+  call.rxWindows.Reset();
+  call.txFree = 0;
   CloseFile(call.welcomeFile);
   call.welcomeFile = std::fopen(WelcomeFileToPlay(call.welcomeName).c_str(), "rb");
 }
 
 void OnTxReady(Engine& engine) {
   CallSession& call = engine.call;
-  if (!engine.line) return;
-  switch (call.state.load()) {
-    case CallState::Welcome:
-      if (!call.flags.welcomeSkipped && SendNextBlock(engine, call.welcomeFile)) return;
-      call.state = CallState::Beep;
-      SendBeepOrStartRecording(engine);
-      break;
-    case CallState::Beep:
-      SendBeepOrStartRecording(engine);
-      break;
-    case CallState::RemotePlayback:
-      SendNextBlock(engine, call.playbackFile);
-      break;
-    default:
-      break;
+  if (call.txFree < kTxWindowBlocks) ++call.txFree;
+  SendDueBlock(engine);
+}
+
+void FillTxWindow(Engine& engine) {
+  while (SendDueBlock(engine)) {
   }
 }
 
@@ -219,14 +252,8 @@ void OnAudioIn(Engine& engine) {
   const size_t n = std::min(engine.line->LineReadAudio(engine.rxBuffer.data()), engine.rxBuffer.size());
   if (n == 0) return;
   const std::span<const uint8_t> bytes(engine.rxBuffer.data(), n);
-  if (call.state == CallState::Recording) {
-    Record(call, bytes);
-    if (call.maxSilenceSeconds != 0 && !call.flags.keyReceived && call.silence.Feed(bytes))
-      AnswerSigFunc(EV_HANG_UP, nullptr);
-  }
-  if (call.dtmfSupport)
-    engine.dtmf.Feed(bytes, engine.ulaw ? audio::Law::Ulaw : audio::Law::Alaw,
-                     [](char key, size_t) { AnswerSigFunc(EV_DTMF_KEY, &key); });
+  if (call.state == CallState::Recording) Record(call, bytes);
+  call.rxWindows.Feed(bytes, [&engine](std::span<const uint8_t> window) { WatchWindow(engine, window); });
 }
 
 void OnAudioClosed(Engine& engine) {

@@ -18,6 +18,7 @@
 #include "engine/answer.h"
 #include "engine/call_store.h"
 #include "engine/dtmf_receiver.h"
+#include "engine/receive_windows.h"
 #include "engine/silence.h"
 
 namespace parlavo::engine {
@@ -25,7 +26,6 @@ namespace parlavo::engine {
 enum class CallState : int { Idle = 0, Ringing = 1, Welcome = 2, Beep = 3, Recording = 4, RemotePlayback = 5 };
 
 inline constexpr int kBeepBlocksAfterWelcome = 4;
-inline constexpr int kTxBlocksInFlight = 7;  // blocks sent at once when remote playback starts
 inline constexpr size_t kMaxCodeChars = 223;
 
 // The DTMF marks of one call (remote control).
@@ -53,7 +53,9 @@ struct CallSession {
   std::FILE* welcomeFile = nullptr;
   std::FILE* playbackFile = nullptr;
   int beepBlocks = 0;
+  std::atomic<int> txFree{0};  // free transmit buffers of the line (kTxWindowBlocks at most)
   int maxSilenceSeconds = 0;
+  ReceiveWindows rxWindows;  // what the detectors see of the received audio
   SilenceDetector silence;
   DtmfFlags flags;
   std::string code;  // keys entered so far
@@ -109,6 +111,8 @@ Engine& TheEngine();
 void OnCallOffered(Engine& engine, const CallInfo& info);
 void OnConnected(Engine& engine);
 void OnTxReady(Engine& engine);
+// Sends what the call state has to send into every free transmit buffer.
+void FillTxWindow(Engine& engine);
 void OnAudioIn(Engine& engine);
 void OnAudioClosed(Engine& engine);
 void OnCallEnded(Engine& engine);

@@ -42,7 +42,7 @@ void StartRemotePlayback(Engine& engine) {
   if (call.playbackFile) std::fclose(call.playbackFile);
   call.playbackFile = std::fopen(kPlaybackFile, "rb");
   call.state = CallState::RemotePlayback;
-  for (int i = 0; i < kTxBlocksInFlight; ++i) OnTxReady(engine);
+  FillTxWindow(engine);
 }
 
 // Hangs up, waits until the line is free and a little longer, then acts.

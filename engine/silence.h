@@ -4,7 +4,8 @@
 // (no decoding); a block below the threshold adds its length to the silent
 // count, any other block clears it. The detector fires once per call, at the
 // first block after which the silent count, in 8192-byte seconds, exceeds
-// the limit.
+// the limit. The engine feeds it received audio in windows of
+// kRxWindowBytes (answer.h), so a window is the block it judges.
 
 #include <cstdint>
 #include <span>

@@ -36,6 +36,15 @@ class RemoteControlTest : public EngineTest {
 
 std::string Beep() { return std::string(BeepBlock().begin(), BeepBlock().end()); }
 
+// Equal audio, or where the first difference lies (without printing the bytes).
+testing::AssertionResult SameAudio(const std::vector<uint8_t>& sent, const std::string& expected) {
+  const std::string got(sent.begin(), sent.end());
+  if (got == expected) return testing::AssertionSuccess();
+  const auto diff = std::mismatch(got.begin(), got.end(), expected.begin(), expected.end());
+  return testing::AssertionFailure() << "sent " << got.size() << " bytes, expected " << expected.size()
+                                     << "; first difference at byte " << (diff.first - got.begin());
+}
+
 TEST_F(RemoteControlTest, RemoteControlPlaysAllMessagesAndDiscardsTheCall) {
   StoreCall(1, std::string(3000, 'a'), 0);
   StoreCall(2, std::string(5000, 'b'), 1);
@@ -47,8 +56,7 @@ TEST_F(RemoteControlTest, RemoteControlPlaysAllMessagesAndDiscardsTheCall) {
 
   std::string expected = Beep() + std::string(3000, 'a') + Beep() + std::string(5000, 'b');
   for (int i = 0; i < 5; ++i) expected += std::string(1024, '\0') + Beep();
-  const auto sent = line_->Sent();
-  EXPECT_EQ(std::string(sent.begin(), sent.end()), expected);
+  EXPECT_TRUE(SameAudio(line_->Sent(), expected));
   EXPECT_EQ(dir_.Read("ALL_CALL.ALW"), expected);
   for (int n : {1, 2}) {
     CallRecord record;
@@ -72,13 +80,47 @@ TEST_F(RemoteControlTest, RemoteControlPlaysAllMessagesAndDiscardsTheCall) {
 // every call.
 TEST_F(RemoteControlTest, DtmfDetectorSettingChoosesTheDetectorForEachCall) {
   dir_.Write(config::kActionList, "1234|/usr/bin/prog|--quiet| | |1\n");
-  const auto quietCode = DtmfAlaw("1234", 60, 60, DbmToAmplitude(-25));
+  // The code, then a window's worth of quiet as on a real line, so its last key is analysed.
+  auto quietCode = DtmfAlaw("1234", 60, 60, DbmToAmplitude(-25));
+  const auto quiet = ToAlawLine(Silence(256));
+  quietCode.insert(quietCode.end(), quiet.begin(), quiet.end());
   for (int detector : {1, 2, 1}) {
     Set(keys::kDtmfDetector, detector);
     const size_t before = services_.Programs().size();
     CallInWelcome();
     line_->DeliverAudio(quietCode);
     EXPECT_EQ(services_.Programs().size() - before, detector == 2 ? 1u : 0u) << "dtmf_detector=" << detector;
+    EndCallAndConvert();
+  }
+}
+
+// The line takes seven blocks at a time; whatever is still in flight when
+// the code arrives, the caller hears the whole playback file.
+TEST_F(RemoteControlTest, RemotePlaybackStartedAtAnyMomentLosesNothing) {
+  StoreCall(1, std::string(9000, 'a'), 1);
+  dir_.Write(config::kActionList, "1234|REMOTECONTROL| | | |1\n");
+  std::string playback = Beep() + std::string(9000, 'a');
+  for (int i = 0; i < 5; ++i) playback += std::string(1024, '\0') + Beep();
+  const struct {
+    const char* moment;
+    size_t txEventsBefore;  // EV_TX_READY raised before the code arrives
+  } moments[] = {
+      {"welcome, seven blocks in flight", 0},    // no transmit buffer free
+      {"welcome, three acknowledged", 3},        // refilled at once: none free
+      {"beep", 15},                              // none free
+      {"recording, beep blocks in flight", 18},  // one free
+      {"recording, line idle", SIZE_MAX},        // all seven free
+  };
+  for (const auto& m : moments) {
+    SCOPED_TRACE(m.moment);
+    CallInWelcome();
+    line_->PumpTx(m.txEventsBefore);
+    line_->ClearSent();
+    const size_t droppedBefore = line_->DroppedBlocks();
+    line_->DeliverAudio(DtmfAlaw("1234"));
+    line_->PumpTx();
+    EXPECT_TRUE(SameAudio(line_->Sent(), playback));
+    EXPECT_EQ(line_->DroppedBlocks(), droppedBefore);
     EndCallAndConvert();
   }
 }

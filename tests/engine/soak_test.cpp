@@ -62,6 +62,14 @@ class SoakTest : public EngineTest {
     return bytes;
   }
 
+  // Keys as a caller enters a code: the line goes on delivering audio after
+  // them, at least the rest of the detectors' 2048-byte window.
+  static std::vector<uint8_t> Code(std::string_view keys) {
+    std::vector<uint8_t> bytes = DtmfAlaw(keys, 60, 60);
+    bytes.resize(bytes.size() + kRxWindowBytes, 0x2A);
+    return bytes;
+  }
+
   // Delivers `bytes` in random block sizes, recording them in `call`; stops
   // at the block after which the engine hung up. True when it hung up.
   bool Deliver(CallModel& call, const std::vector<uint8_t>& bytes) {
@@ -94,7 +102,7 @@ class SoakTest : public EngineTest {
       Deliver(call, DtmfAlaw("97", 60, 60));
       EXPECT_FALSE(Deliver(call, std::vector<uint8_t>(40000, 0x2A)));
     } else if (scene == 8) {
-      Deliver(call, DtmfAlaw("1234", 60, 60));
+      Deliver(call, Code("1234"));
       line_->PumpTx();
       call.discarded = true;
       if (Roll(2)) {
@@ -102,7 +110,7 @@ class SoakTest : public EngineTest {
         call.deletesMessages = true;
       }
     } else {
-      Deliver(call, DtmfAlaw("5678", 60, 60));
+      Deliver(call, Code("5678"));
       call.discarded = true;
     }
     return call;

@@ -43,6 +43,10 @@ size_t ScriptedLine::LineReadAudio(uint8_t* buffer) {
 
 void ScriptedLine::LineWriteAudio(const uint8_t* bytes, size_t count) {
   std::lock_guard lock(mutex_);
+  if (unacknowledged_ >= static_cast<size_t>(options_.txWindow)) {
+    ++droppedBlocks_;
+    return;
+  }
   sent_.insert(sent_.end(), bytes, bytes + count);
   ++sentBlocks_;
   ++unacknowledged_;
@@ -108,6 +112,11 @@ std::vector<uint8_t> ScriptedLine::Sent() const {
 size_t ScriptedLine::SentBlocks() const {
   std::lock_guard lock(mutex_);
   return sentBlocks_;
+}
+
+size_t ScriptedLine::DroppedBlocks() const {
+  std::lock_guard lock(mutex_);
+  return droppedBlocks_;
 }
 
 void ScriptedLine::ClearSent() {

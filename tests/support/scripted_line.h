@@ -4,6 +4,8 @@
 // the test tells it to (offer a call, connect, deliver received audio,
 // report free transmit buffers, end the call). It records what the engine
 // asked of the line: the audio sent, hang-ups, the record timer, listening.
+// Like the CAPI back end it has a transmit window: a block written while
+// every transmit buffer is in flight is dropped (and counted).
 
 #include <atomic>
 #include <cstddef>
@@ -23,7 +25,7 @@ class ScriptedLine final : public engine::LineDriver {
   struct Options {
     int openResult = 0;  // non-zero: LineOpen fails, raising EV_FATAL with fatalText
     std::string fatalText;
-    int txWindow = 7;  // free transmit buffers right after connecting (CAPI: 7)
+    int txWindow = 7;  // transmit buffers; all free right after connecting (CAPI: 7)
   };
 
   ScriptedLine() : ScriptedLine(Options{}) {}
@@ -58,6 +60,8 @@ class ScriptedLine final : public engine::LineDriver {
   // What the engine did.
   std::vector<uint8_t> Sent() const;
   size_t SentBlocks() const;
+  // Blocks written while no transmit buffer was free.
+  size_t DroppedBlocks() const;
   void ClearSent();
   int HangUps() const { return hangUps_.load(); }
   int RecordTimerStarts() const { return recordTimerStarts_.load(); }
@@ -73,6 +77,7 @@ class ScriptedLine final : public engine::LineDriver {
   std::deque<uint8_t> received_;
   std::vector<uint8_t> sent_;
   size_t sentBlocks_ = 0;
+  size_t droppedBlocks_ = 0;
   size_t unacknowledged_ = 0;
   std::vector<int> listenCalls_;
   std::atomic<bool> connected_{false};
