@@ -19,6 +19,8 @@ namespace {
 constexpr int kStopSettleMs = 700;
 constexpr int kConversionPollMs = 250;
 constexpr int kBeepPauseMs = 250;
+constexpr int kSmallestRescanSeconds = 1;
+constexpr int kSmallestBeepDelayMs = kBeepPauseMs;
 
 os::PriorityClass PriorityOf(int setting) {
   switch (setting) {
@@ -56,11 +58,15 @@ void RunBeeper(std::stop_token stop, BeeperSettings settings) {
 }
 
 void StartBackgroundServices(Engine& engine) {
-  if (const int rescan = CfgRead(keys::kRescanTime))
-    engine.refresh = std::jthread([rescan](std::stop_token stop) { RunRefresh(stop, rescan); });
+  using config::PeriodAtLeast;
+  if (const int rescan = CfgRead(keys::kRescanTime)) {
+    const int seconds = PeriodAtLeast(rescan, kSmallestRescanSeconds);
+    engine.refresh = std::jthread([seconds](std::stop_token stop) { RunRefresh(stop, seconds); });
+  }
   if (CfgRead(keys::kBeepOnCalls)) {
-    const BeeperSettings settings{CfgRead(keys::kBeepOnCallsFrequency), CfgRead(keys::kBeepOnCallsDuration),
-                                  CfgRead(keys::kBeepOnCallsDelay)};
+    const BeeperSettings settings{CfgRead(keys::kBeepOnCallsFrequency),
+                                  PeriodAtLeast(CfgRead(keys::kBeepOnCallsDuration), 0),
+                                  PeriodAtLeast(CfgRead(keys::kBeepOnCallsDelay), kSmallestBeepDelayMs)};
     engine.beeper = std::jthread([settings](std::stop_token stop) { RunBeeper(stop, settings); });
   }
 }
@@ -68,6 +74,12 @@ void StartBackgroundServices(Engine& engine) {
 void StopBackgroundServices(Engine& engine) {
   engine.refresh = std::jthread();
   engine.beeper = std::jthread();
+}
+
+// Greeting conversions and call conversion jobs run to their end.
+void WaitForConversions(Engine& engine) {
+  while (audio::GreetingConversionsRunning() > 0) os::SleepMs(kConversionPollMs);
+  engine.JoinJobs();
 }
 
 void ReadCodecFlag(Engine& engine) { engine.ulaw = CfgRead(keys::kParlavoCodecUlaw) != 0; }
@@ -159,9 +171,11 @@ int AnswerStart(SigFunc sigFunc, LineDriverFactory chooseLine) {
   StartBackgroundServices(engine);
   engine.line = chooseLine ? chooseLine(CfgRead(keys::kComDevice)) : nullptr;
   if (engine.line && engine.line->LineOpen(AnswerSigFunc) == 0) return 0;
-  // Not started: the user interface will not call AnswerStop.
+  // Not started: the user interface will not call AnswerStop, so nothing
+  // started here may outlive this call.
   engine.line.reset();
   StopBackgroundServices(engine);
+  WaitForConversions(engine);
   return 1;
 }
 
@@ -175,8 +189,7 @@ void AnswerStop() {
   }
   StopBackgroundServices(engine);
   engine.StopWaiters();
-  while (audio::GreetingConversionsRunning() > 0) os::SleepMs(kConversionPollMs);
-  engine.JoinJobs();
+  WaitForConversions(engine);
   engine.line.reset();
 }
 
