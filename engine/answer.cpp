@@ -6,6 +6,7 @@
 
 #include "audio/greeting_jobs.h"
 #include "config/config_store.h"
+#include "engine/call_recovery.h"
 #include "engine/engine_state.h"
 #include "platform/clock.h"
 #include "platform/system_services.h"
@@ -167,6 +168,8 @@ int AnswerStart(SigFunc sigFunc, LineDriverFactory chooseLine) {
   os::Services().SetPriority(PriorityOf(CfgRead(keys::kParlavoPriority)));
   ReadCodecFlag(engine);
   if (CfgRead(keys::kParlavoActiveOnStartup)) config::CfgWrite(keys::kParlavoActive, 1);
+  // Before the first call: recordings a crash left unlisted join the list.
+  if (RecoverInterruptedCalls() > 0) engine.Send(SIG_RELOAD, nullptr);
   audio::StartConvertAllGreetings(engine.GreetingReports());
   StartBackgroundServices(engine);
   engine.line = chooseLine ? chooseLine(CfgRead(keys::kComDevice)) : nullptr;
