@@ -22,8 +22,7 @@ int DigitsAt(std::string_view text, size_t at, size_t digits) {
 
 std::string FormatLogTime(const os::LocalTime& t) {
   char text[48];
-  std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", t.day, t.month, t.year, t.hour, t.minute,
-                t.second);
+  std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", t.day, t.month, t.year, t.hour, t.minute, t.second);
   return text;
 }
 

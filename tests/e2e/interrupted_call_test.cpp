@@ -5,17 +5,9 @@
 namespace parlavo::e2e {
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 TEST_F(E2eTest, CallInterruptedByKillIsListedAfterTheRestart) {
   Start();
-  const std::string id =
-      Call({"--from", "0891234567", "--to", "1234567", "--voice", ToneFile(20), "--speed", "1"});
+  const std::string id = Call({"--from", "0891234567", "--to", "1234567", "--voice", ToneFile(20), "--speed", "1"});
   for (int i = 0; i < 100 && ParseReport(Control({"report", id})).at("connected") != "1"; ++i)
     std::this_thread::sleep_for(50ms);
   std::this_thread::sleep_for(2500ms);
@@ -25,8 +17,11 @@ TEST_F(E2eTest, CallInterruptedByKillIsListedAfterTheRestart) {
   const std::string raw = ReadFile(Data("CALL0001.WAV"));
   ASSERT_GT(raw.size(), 8192u) << "the recording so far";
 
+  // The exchange may still hold the killed program's listen: wait for the new one's start.
   StartDaemon();
-  ASSERT_EQ("OK", Control({"wait-listen", "15000"})) << Output("parlavod.err");
+  for (int i = 0; i < 300 && Count(Output("parlavod.out"), "parlavod: answering") < 2; ++i)
+    std::this_thread::sleep_for(50ms);
+  ASSERT_EQ(Count(Output("parlavod.out"), "parlavod: answering"), 2u) << Output("parlavod.err");
   const auto record = Lines(ReadFile(Data("CALL0001.IDX")));
   const auto log = Lines(ReadFile(Data("parlavo.log")));
   ASSERT_EQ(record.size(), 9u);

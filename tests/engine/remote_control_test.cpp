@@ -156,7 +156,7 @@ TEST_F(RemoteControlTest, ThirdWrongCodeEndsTheCallAndKeepsTheMessage) {
   line_->PumpTx();
   line_->DeliverAudio(std::vector<uint8_t>(16384, 0x55));
   Keys("12#");  // ended by '#'
-  Keys("5");     // begins no enabled code (5678 is switched off)
+  Keys("5");    // begins no enabled code (5678 is switched off)
   EXPECT_EQ(line_->HangUps(), 0);
   Keys("1235");
   EXPECT_EQ(line_->HangUps(), 1);
