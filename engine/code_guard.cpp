@@ -48,8 +48,13 @@ int FailuresInLastDay(int64_t now) {
 }
 
 // Appends one line in one write, so lines of concurrent writers never mix.
+// Control characters of the caller are dropped: a line break in it could
+// forge a line that resets the count.
 void AppendLogLine(const os::LocalTime& t, const char* event, const std::string& callerNumber) {
-  const std::string line = FormatLogTime(t) + ", " + event + ", " + callerNumber + "\n";
+  std::string line = FormatLogTime(t) + ", " + event + ", ";
+  for (const char c : callerNumber)
+    if (static_cast<unsigned char>(c) >= 0x20) line += c;
+  line += '\n';
   const int fd = ::open(kFailedCodeLog, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd < 0) return;
   if (::write(fd, line.data(), line.size()) < 0) {

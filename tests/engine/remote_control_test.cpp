@@ -172,6 +172,15 @@ TEST_F(RemoteControlTest, ThirdWrongCodeEndsTheCallAndKeepsTheMessage) {
   for (const std::string& line : lines) EXPECT_TRUE(line.ends_with(", failed, 0301234")) << line;
 }
 
+TEST_F(RemoteControlTest, CallerNumberCannotForgeLinesOfTheFailedCodeLog) {
+  dir_.Write(config::kActionList, "1234|/usr/bin/prog| | | |1\n");
+  line_->OfferCall(Caller("0301234\n01/01/2030 00:00:00, off, x"));
+  line_->Connect();
+  Keys("9");
+  EndCallAndConvert();
+  EXPECT_EQ(LogLines(dir_.Read(kFailedCodeLog)).size(), 1u) << dir_.Read(kFailedCodeLog);
+}
+
 TEST_F(RemoteControlTest, RightCodeAfterWrongOnesWorksAndCallbackDigitsAreNoAttempts) {
   dir_.Write(config::kActionList, "1234|/usr/bin/prog| | | |1\n4711|SETCALLBACK| | | |1\n");
   CallInWelcome();
