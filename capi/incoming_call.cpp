@@ -165,11 +165,11 @@ void CapiLine::ChooseReaction(const std::string& caller, const std::string& call
   callLog_.AddField(reaction);
 
   const std::string limit = ListValue(caller, called, 5, std::to_string(CfgRead(keys::kDefaultMaxRecordTime)));
-  recordLimit_ = config::ParseSettingInt(limit);
+  recordLimit_ = config::PeriodAtLeast(config::ParseSettingInt(limit), 0);
   callLog_.AddField(limit);
 
   const std::string delay = ListValue(caller, called, 6, std::to_string(defaultAnswerDelay_.load()));
-  answerDelay_ = config::ParseSettingInt(delay);
+  answerDelay_ = config::PeriodAtLeast(config::ParseSettingInt(delay), 0);
   callLog_.AddField(delay);
   callLog_.EndLine();
 

@@ -102,6 +102,13 @@ inline constexpr TextKey kWindowColSize{"window_col_size", ""};                /
 inline constexpr IntKey kWindowFrameControlsHidden{"window_frame_controls_hidden",
                                                    0};  // 1: menu, toolbar and status bar hidden
 
+// Remote control against guessed codes: a wrong code attempt counts as failed;
+// so many in one call end it, so many within 24 hours set
+// parlavo_remote_control to 0 until the owner sets it to 1 again. 0: no limit.
+inline constexpr IntKey kParlavoRemoteControl{"parlavo_remote_control", 1};  // 1: codes of PARLAVO.ACT are accepted
+inline constexpr IntKey kParlavoRemoteFailuresPerCall{"parlavo_remote_failures_per_call", 3};
+inline constexpr IntKey kParlavoRemoteFailuresPerDay{"parlavo_remote_failures_per_day", 10};
+
 // The product's own switch for the CAPI library that is loaded at run time.
 inline constexpr TextKey kParlavoCapiLibrary{"parlavo_capi_library", "libcapi20.so.3"};
 

@@ -27,6 +27,11 @@ std::string SelectTimedValue(std::string_view value);
 // digits up to the first non-digit; no digits give 0.
 int ParseSettingInt(std::string_view text);
 
+// A period or delay of the settings or lists as it is slept on: a value below
+// `smallest` (zero, negative) is taken as `smallest`, so a hostile setting
+// never makes a thread sleep 0 ms in a loop.
+inline int PeriodAtLeast(int value, int smallest) { return value < smallest ? smallest : value; }
+
 // The declared keys in PARLAVO.CFG of the working directory.
 inline int CfgRead(const IntKey& key) { return CfgReadInt(kConfigFile, key.name, key.defaultValue); }
 inline std::string CfgRead(const TextKey& key) { return CfgReadString(kConfigFile, key.name, key.defaultValue); }

@@ -79,6 +79,28 @@ std::string ListLookup(std::string_view key, const std::string& file, int field,
   return found ? *found : SelectTimedValue(defaultValue);
 }
 
+bool ListCanMatch(std::string_view prefix, const std::string& file, int enabledField) {
+  std::lock_guard lock(ListLock());
+  std::string content;
+  bool reachable = false;
+  if (ReadTextFile(file, content) != FileRead::Ok) return false;
+  ForEachLine(content, [&](std::string_view raw) {
+    if (!raw.empty() && (raw[0] == '#' || raw[0] == '*')) return true;
+    const std::string_view line = TrimTrailingSpace(raw);
+    const size_t bar = line.find('|');
+    const std::string_view first = line.substr(0, bar);
+    const std::string number = NumberOf(first);
+    const bool isPrefix = first.find('*') != std::string_view::npos;
+    if (!std::string_view(number).starts_with(prefix) && !(isPrefix && prefix.starts_with(number))) return true;
+    const auto fields = FieldsOf(number, bar == std::string_view::npos ? std::string_view{} : line.substr(bar + 1));
+    const bool off = enabledField >= 1 && static_cast<size_t>(enabledField) <= fields.size() &&
+                     SelectTimedValue(fields[enabledField - 1]) == "0";
+    reachable = !off;
+    return !reachable;
+  });
+  return reachable;
+}
+
 std::string LookupAreaName(std::string_view number, const WarningSink& warn) {
   std::string content;
   if (ReadTextFile(kAreaList, content) != FileRead::Ok) {

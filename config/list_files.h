@@ -19,6 +19,11 @@ inline constexpr const char* kAreaList = "PARLAVO.NUM";
 // there is no such entry or field, or the field begins with '*'.
 std::string ListLookup(std::string_view key, const std::string& file, int field, std::string_view defaultValue);
 
+// Whether some entry of `file` that is not switched off (its field
+// `enabledField` is not "0") matches `prefix` or a longer key that begins with
+// it: false once a growing key can no longer reach any entry.
+bool ListCanMatch(std::string_view prefix, const std::string& file, int enabledField);
+
 using WarningSink = std::function<void(const std::string& text)>;
 
 // " (" + area name + ")" for the first line of PARLAVO.NUM whose prefix

@@ -6,6 +6,7 @@
 
 #include "audio/greeting_jobs.h"
 #include "config/config_store.h"
+#include "engine/call_recovery.h"
 #include "engine/engine_state.h"
 #include "platform/clock.h"
 #include "platform/system_services.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr int kStopSettleMs = 700;
 constexpr int kConversionPollMs = 250;
 constexpr int kBeepPauseMs = 250;
+constexpr int kSmallestRescanSeconds = 1;
+constexpr int kSmallestBeepDelayMs = kBeepPauseMs;
 
 os::PriorityClass PriorityOf(int setting) {
   switch (setting) {
@@ -56,11 +59,15 @@ void RunBeeper(std::stop_token stop, BeeperSettings settings) {
 }
 
 void StartBackgroundServices(Engine& engine) {
-  if (const int rescan = CfgRead(keys::kRescanTime))
-    engine.refresh = std::jthread([rescan](std::stop_token stop) { RunRefresh(stop, rescan); });
+  using config::PeriodAtLeast;
+  if (const int rescan = CfgRead(keys::kRescanTime)) {
+    const int seconds = PeriodAtLeast(rescan, kSmallestRescanSeconds);
+    engine.refresh = std::jthread([seconds](std::stop_token stop) { RunRefresh(stop, seconds); });
+  }
   if (CfgRead(keys::kBeepOnCalls)) {
-    const BeeperSettings settings{CfgRead(keys::kBeepOnCallsFrequency), CfgRead(keys::kBeepOnCallsDuration),
-                                  CfgRead(keys::kBeepOnCallsDelay)};
+    const BeeperSettings settings{CfgRead(keys::kBeepOnCallsFrequency),
+                                  PeriodAtLeast(CfgRead(keys::kBeepOnCallsDuration), 0),
+                                  PeriodAtLeast(CfgRead(keys::kBeepOnCallsDelay), kSmallestBeepDelayMs)};
     engine.beeper = std::jthread([settings](std::stop_token stop) { RunBeeper(stop, settings); });
   }
 }
@@ -68,6 +75,12 @@ void StartBackgroundServices(Engine& engine) {
 void StopBackgroundServices(Engine& engine) {
   engine.refresh = std::jthread();
   engine.beeper = std::jthread();
+}
+
+// Greeting conversions and call conversion jobs run to their end.
+void WaitForConversions(Engine& engine) {
+  while (audio::GreetingConversionsRunning() > 0) os::SleepMs(kConversionPollMs);
+  engine.JoinJobs();
 }
 
 void ReadCodecFlag(Engine& engine) { engine.ulaw = CfgRead(keys::kParlavoCodecUlaw) != 0; }
@@ -155,13 +168,17 @@ int AnswerStart(SigFunc sigFunc, LineDriverFactory chooseLine) {
   os::Services().SetPriority(PriorityOf(CfgRead(keys::kParlavoPriority)));
   ReadCodecFlag(engine);
   if (CfgRead(keys::kParlavoActiveOnStartup)) config::CfgWrite(keys::kParlavoActive, 1);
+  // Before the first call: recordings a crash left unlisted join the list.
+  if (RecoverInterruptedCalls() > 0) engine.Send(SIG_RELOAD, nullptr);
   audio::StartConvertAllGreetings(engine.GreetingReports());
   StartBackgroundServices(engine);
   engine.line = chooseLine ? chooseLine(CfgRead(keys::kComDevice)) : nullptr;
   if (engine.line && engine.line->LineOpen(AnswerSigFunc) == 0) return 0;
-  // Not started: the user interface will not call AnswerStop.
+  // Not started: the user interface will not call AnswerStop, so nothing
+  // started here may outlive this call.
   engine.line.reset();
   StopBackgroundServices(engine);
+  WaitForConversions(engine);
   return 1;
 }
 
@@ -175,8 +192,7 @@ void AnswerStop() {
   }
   StopBackgroundServices(engine);
   engine.StopWaiters();
-  while (audio::GreetingConversionsRunning() > 0) os::SleepMs(kConversionPollMs);
-  engine.JoinJobs();
+  WaitForConversions(engine);
   engine.line.reset();
 }
 

@@ -141,7 +141,8 @@ class LineDriver {
 using LineDriverFactory = std::function<std::unique_ptr<LineDriver>(int comDevice)>;
 
 // Entry points for the user interface.
-// Starts the engine and opens the back end `chooseLine` makes for com_device.
+// Starts the engine and opens the back end `chooseLine` makes for com_device;
+// before that, calls a crash left unlisted are listed (SIG_RELOAD).
 // 0 started, non-zero failed.
 int AnswerStart(SigFunc sigFunc, LineDriverFactory chooseLine);
 // Stops listening, waits 700 ms, closes the back end (a call it left open is

@@ -213,6 +213,8 @@ void OnCallOffered(Engine& engine, const CallInfo& info) {
   if (call.active) FinishCall(engine);
   call.flags.Clear();
   call.code.clear();
+  call.callerNumber = info.callerNumber;
+  call.failedCodes = 0;
   call.beepBlocks = 0;
   ++engine.newCalls;
   ReadCallSettings(engine);

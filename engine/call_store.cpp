@@ -86,18 +86,6 @@ bool RenameFile(const std::string& from, const std::string& to) {
   return !ec;
 }
 
-// Keeps the raw bytes of `name` as its .ALW and replaces `name` by the WAV
-// copy. Each file appears complete under its name (written beside, renamed
-// over); a failure leaves the raw recording for the next job.
-void ConvertRawRecording(const std::string& name, bool eightBit) {
-  const std::string alwName = WithExtension(name, ".ALW");
-  std::error_code ec;
-  fs::copy_file(name, kConvTemp, fs::copy_options::overwrite_existing, ec);
-  if (ec || !RenameFile(kConvTemp, alwName) || !audio::ConvertAlwToWav(alwName, kConvTemp, eightBit) ||
-      !RenameFile(kConvTemp, name))
-    RemoveFile(kConvTemp);
-}
-
 void DeleteCallFiles(const std::string& name) {
   for (const char* extension : {".IDX", ".ALW", ".WAV"}) RemoveFile(WithExtension(name, extension));
 }
@@ -130,6 +118,18 @@ std::string CallFileName(int number, const char* extension) {
   char name[16];
   std::snprintf(name, sizeof name, "CALL%04d", number);
   return name + std::string(extension);
+}
+
+bool IsRawRecording(const std::string& name) { return FileSize(name) > 0 && !StartsWithRiff(name); }
+
+// Each file appears complete under its name (written beside, renamed over).
+void ConvertRawRecording(const std::string& name, bool eightBit) {
+  const std::string alwName = WithExtension(name, ".ALW");
+  std::error_code ec;
+  fs::copy_file(name, kConvTemp, fs::copy_options::overwrite_existing, ec);
+  if (ec || !RenameFile(kConvTemp, alwName) || !audio::ConvertAlwToWav(alwName, kConvTemp, eightBit) ||
+      !RenameFile(kConvTemp, name))
+    RemoveFile(kConvTemp);
 }
 
 std::vector<std::string> ListCallFiles(const char* extension) {
@@ -251,7 +251,7 @@ void CallStore::ConvertCalls(uint64_t ticket, const FinishedCall& call, const Si
   }
   const bool eightBit = config::CfgRead(config::keys::kWave16bit) == 0;
   for (const std::string& name : ListCallFiles(".WAV"))
-    if (!InProgress(name) && FileSize(name) > 0 && !StartsWithRiff(name)) ConvertRawRecording(name, eightBit);
+    if (!InProgress(name) && IsRawRecording(name)) ConvertRawRecording(name, eightBit);
   if (call.discard) {
     DiscardCall(call, send);
   } else {

@@ -27,6 +27,13 @@ std::string CallFileName(int number, const char* extension);
 // upper case, sorted.
 std::vector<std::string> ListCallFiles(const char* extension);
 
+// A CALLnnnn.WAV still holding the line bytes of its call (not empty, no RIFF header).
+bool IsRawRecording(const std::string& name);
+// Keeps the raw line bytes of the recording `name` (CALLnnnn.WAV) as its .ALW
+// and replaces `name` by a RIFF/WAVE copy, 8-bit or 16-bit; a failure leaves
+// the raw recording for the next attempt.
+void ConvertRawRecording(const std::string& name, bool eightBit);
+
 // 1 written, 0 when the file cannot be created.
 int WriteCallRecord(const CallRecord& record);
 // 1 read, 0 when the file cannot be opened. The caller clears `record` first.

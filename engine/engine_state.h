@@ -59,6 +59,8 @@ struct CallSession {
   SilenceDetector silence;
   DtmfFlags flags;
   std::string code;  // keys entered so far
+  std::string callerNumber;
+  int failedCodes = 0;  // wrong code attempts in this call
   std::atomic<bool> handlingKey{false};
 };
 

@@ -8,6 +8,7 @@
 #include "config/config_store.h"
 #include "config/list_files.h"
 #include "engine/beep_block.h"
+#include "engine/code_guard.h"
 #include "engine/engine_state.h"
 #include "platform/clock.h"
 #include "platform/system_services.h"
@@ -22,6 +23,11 @@ constexpr int kClosingPauseBlocks = 5;
 constexpr int kConnectedPollMs = 500;
 constexpr int kAfterHangUpMs = 3000;
 constexpr const char* kNoAction = "DUMMY";
+constexpr int kActionField = 2;
+constexpr int kEnabledField = 6;
+constexpr const char* kSwitchedOffText =
+    "ANSWER: Remote control is switched off after too many wrong codes within 24 hours "
+    "(see BADCODES.LOG); set parlavo_remote_control=1 to switch it on again.";
 
 bool IsCodeKey(char key) { return std::isdigit(static_cast<unsigned char>(key)) || (key >= 'A' && key <= 'D'); }
 
@@ -73,17 +79,34 @@ void CarryOut(Engine& engine, const std::string& action, const std::string& code
   }
 }
 
+// A wrong code attempt: logged and counted against both limits. Without any
+// enabled code in the action list there is nothing to guess.
+void FailAttempt(Engine& engine) {
+  CallSession& call = engine.call;
+  if (!config::ListCanMatch("", config::kActionList, kEnabledField)) return;
+  const FailedCodeVerdict verdict = RecordFailedCode(++call.failedCodes, call.callerNumber);
+  if (verdict.switchedOff) engine.Send(SIG_WARNING, kSwitchedOffText);
+  if (verdict.endCall && engine.line) engine.line->LineHangUp();
+}
+
 // Looks the code up once it is long enough; an unknown or disabled code
-// stays and grows with the next keys.
+// grows with the next keys while it can still become an enabled code, else
+// the attempt has failed.
 void LookUpCode(Engine& engine) {
   CallSession& call = engine.call;
-  if (call.code.size() < kMinCodeChars) return;
-  const std::string action = config::ListLookup(call.code, config::kActionList, 2, kNoAction);
-  const std::string enabled = config::ListLookup(call.code, config::kActionList, 6, kNoAction);
-  if (action == kNoAction || enabled == "0") return;
-  const std::string code = call.code;
+  if (call.code.empty()) return;
+  if (call.code.size() >= kMinCodeChars) {
+    const std::string action = config::ListLookup(call.code, config::kActionList, kActionField, kNoAction);
+    const std::string enabled = config::ListLookup(call.code, config::kActionList, kEnabledField, kNoAction);
+    if (action != kNoAction && enabled != "0") {
+      const std::string code = call.code;
+      call.code.clear();
+      return CarryOut(engine, action, code);
+    }
+  }
+  if (config::ListCanMatch(call.code, config::kActionList, kEnabledField)) return;
   call.code.clear();
-  CarryOut(engine, action, code);
+  FailAttempt(engine);
 }
 
 void ApplyKey(Engine& engine, char key) {
@@ -91,10 +114,14 @@ void ApplyKey(Engine& engine, char key) {
   call.flags.keyReceived = true;
   if (key == '#') {
     call.flags.welcomeSkipped = true;
+    // '#' ends a code attempt; a callback number is no attempt.
+    const bool attemptEnded = !call.code.empty() && !call.flags.callbackEntry;
     call.code.clear();
+    if (attemptEnded) return FailAttempt(engine);
   } else if (key == '*') {
     if (call.flags.remoteControlUsed) call.flags.deletionAsked = true;
-  } else if (IsCodeKey(key) && call.code.size() < kMaxCodeChars) {
+  } else if (IsCodeKey(key) && call.code.size() < kMaxCodeChars &&
+             (call.flags.callbackEntry || RemoteControlAllowed())) {
     call.code += key;
   }
   if (call.flags.callbackEntry)

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <linux/input.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -18,14 +19,26 @@ extern char** environ;
 namespace parlavo::os {
 namespace {
 
-// Reaps the child on a short-lived thread so no zombie stays behind.
+// The child starts with no blocked signals and every signal at its default
+// action, whatever the starting thread blocks or ignores (parlavod blocks
+// SIGINT and SIGTERM and ignores SIGPIPE), so it can be stopped as usual.
 void SpawnDetached(const std::vector<std::string>& argv) {
   std::vector<char*> args;
   for (const auto& word : argv) args.push_back(const_cast<char*>(word.c_str()));
   args.push_back(nullptr);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t none, all;
+  sigemptyset(&none);
+  sigfillset(&all);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setsigdefault(&attributes, &all);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
   pid_t pid = 0;
-  if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return;
-  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+  const int failed = posix_spawnp(&pid, args[0], nullptr, &attributes, args.data(), environ);
+  posix_spawnattr_destroy(&attributes);
+  // The child is reaped on a short-lived thread so no zombie stays behind.
+  if (!failed) std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
 }
 
 bool IsExecutableFile(const std::string& path) {

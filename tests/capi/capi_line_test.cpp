@@ -294,5 +294,15 @@ TEST_F(CapiLineTest, RecordLimitHangsUpAfterTheLimitAndTwoSeconds) {
   EXPECT_EQ(line_->State(), CS_RELEASING);
 }
 
+// A negative limit (lists or settings) counts as 0, not as "at once".
+TEST_F(CapiLineTest, NegativeRecordLimitCountsAsZero) {
+  OpenListening();
+  dir_.Write("PARLAVO.PRT", "1234567|Office|*|0|-30|0|1|*|*\n");
+  ConnectCall();
+  line_->LineStartRecordTimer();
+  ASSERT_TRUE(WaitFor([](auto& s) { return s.puts.back().message[4] == CAPI_DISCONNECT; }));
+  EXPECT_EQ(clock_.Count(2048), 1);
+}
+
 }  // namespace
 }  // namespace parlavo::capi::test

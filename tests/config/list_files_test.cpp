@@ -79,6 +79,32 @@ TEST_F(ListLookupTest, LongLinesAreNotSplit) {
   EXPECT_EQ(ListLookup("123", "PARLAVO.NAM", 3, ""), "tail");
 }
 
+TEST_F(ListLookupTest, CanMatchWhileAGrowingKeyMayStillReachAnEnabledEntry) {
+  struct Case {
+    const char* list;
+    const char* prefix;
+    bool reachable;
+  };
+  const Case cases[] = {
+      {"1234|REBOOT| | | |1\n", "12", true},
+      {"1234|REBOOT| | | |1\n", "1234", true},
+      {"1234|REBOOT| | | |1\n", "13", false},
+      {"1234|REBOOT| | | |1\n", "12345", false},
+      {"1234|REBOOT| | | |0\n", "12", false},  // switched off
+      {"1234|REBOOT| | | |0\n5678|QUIT| | | |1\n", "", true},
+      {"1234|REBOOT| | | |0\n", "", false},
+      {"#1234|REBOOT| | | |1\n", "1", false},
+      {"12*|/bin/prog| | | |1\n", "1299999", true},  // '*': every longer key matches
+      {"12*|/bin/prog| | | |1\n", "13", false},
+      {"1234|REBOOT| | | |1\n", "12A", false},
+      {"", "", false},
+  };
+  for (const auto& c : cases) {
+    dir_.Write("PARLAVO.ACT", c.list);
+    EXPECT_EQ(ListCanMatch(c.prefix, "PARLAVO.ACT", 6), c.reachable) << "list " << c.list << " prefix " << c.prefix;
+  }
+}
+
 TEST(AreaNameTest, FirstMatchingPrefixWins) {
   test::TempWorkDir dir;
   const auto noWarning = [](const std::string& text) { ADD_FAILURE() << text; };

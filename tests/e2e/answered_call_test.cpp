@@ -25,13 +25,6 @@ bool Shaped(const std::string& text, const std::string& shape) {
   return true;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 TEST_F(E2eTest, AnsweredCallFromOfferToCallRecord) {
   Start();
   const auto report = Wait(Call({"--from", "0891234567", "--to", "1234567", "--voice", ToneFile(3.5)}));

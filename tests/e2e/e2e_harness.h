@@ -106,6 +106,19 @@ inline std::map<std::string, std::string> ParseReport(const std::string& line) {
   return fields;
 }
 
+inline size_t Count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+inline std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
 class E2eTest : public ::testing::Test {
  protected:
   void SetUp() override {

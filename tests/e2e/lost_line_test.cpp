@@ -5,12 +5,6 @@
 namespace parlavo::e2e {
 namespace {
 
-size_t Count(const std::string& text, const std::string& what) {
-  size_t n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
-
 TEST_F(E2eTest, LostLineIsReportedOnceAndListenedOnAgain) {
   Start();
   const std::string id = Call({"--from", "0891234567", "--voice", ToneFile(20), "--speed", "1"});

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+#include "tests/audio/greeting_fixture.h"
 #include "tests/engine/engine_harness.h"
 
 namespace parlavo::test {
@@ -10,6 +13,34 @@ using namespace engine;
 namespace keys = config::keys;
 
 using AnswerTest = EngineTest;
+
+// A clock that notes the shortest sleep asked of it and sleeps 1 ms instead.
+class SleepLog final : public os::Clock {
+ public:
+  os::LocalTime LocalNow() override { return os::SystemClock().LocalNow(); }
+  bool SleepFor(std::chrono::milliseconds duration, std::stop_token stop) override {
+    {
+      std::lock_guard lock(mutex_);
+      shortest_ = std::min(shortest_, duration);
+      ++sleeps_;
+    }
+    return realMs_.SleepFor(std::chrono::milliseconds(1), stop);
+  }
+  std::chrono::milliseconds Shortest() {
+    std::lock_guard lock(mutex_);
+    return shortest_;
+  }
+  int Sleeps() {
+    std::lock_guard lock(mutex_);
+    return sleeps_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::chrono::milliseconds shortest_ = std::chrono::milliseconds::max();
+  int sleeps_ = 0;
+  os::TestClock realMs_{1};
+};
 
 TEST_F(AnswerTest, StartAppliesSettingsAndOpensTheChosenLine) {
   Set(keys::kComDevice, 3);
@@ -46,6 +77,34 @@ TEST_F(AnswerTest, StartFailsWithTheBackEndsText) {
 TEST_F(AnswerTest, StartWithoutBackEndFailsSilently) {
   EXPECT_NE(AnswerStart(SigFunc(), [](int) { return std::unique_ptr<LineDriver>(); }), 0);
   EXPECT_EQ(sigs_.Count(SIG_FATAL) + sigs_.Count(SIG_ERROR), 0u);
+}
+
+TEST_F(AnswerTest, FailedStartLeavesNoGreetingConversionRunning) {
+  Set(keys::kFilenameWelcomeWave, "big.wav");
+  dir_.Write("big.wav", Wav(44100, 2, 16, RandomBytes(44100 * 4 * 10, 7)));
+  EXPECT_NE(AnswerStart(SigFunc(), [](int) { return std::unique_ptr<LineDriver>(); }), 0);
+  EXPECT_EQ(audio::GreetingConversionsRunning(), 0);
+  EXPECT_FALSE(dir_.Read("big.ALW").empty());
+}
+
+// Zero and negative periods are taken as the smallest sensible ones (1 s of
+// rescan, 250 ms between beep bursts), so neither thread sleeps 0 ms in a loop.
+TEST_F(AnswerTest, ZeroOrNegativePeriodsNeverMakeAThreadSpin) {
+  static SleepLog* clock = new SleepLog;  // threads of other tests may still poll it
+  Set(keys::kRescanTime, -5);
+  Set(keys::kBeepOnCalls, 1);
+  Set(keys::kBeepOnCallsDelay, 0);
+  Set(keys::kBeepOnCallsDuration, -3);
+  AnswerResetNewCalls();
+  os::SetClock(clock);
+  ASSERT_EQ(Start(), 0);
+  line_->OfferCall(Caller("0301234"));
+  EndCallAndConvert();
+  WaitUntil([&] { return clock->Sleeps() > 20 && !services_.Beeps().empty(); });
+  Stop();
+  os::SetClock(&FastClock());
+  EXPECT_GE(clock->Shortest(), std::chrono::milliseconds(250));
+  EXPECT_EQ(services_.Beeps().front(), (std::pair<int, int>{4000, 0}));
 }
 
 TEST_F(AnswerTest, BackEndReportsPassThroughAndUnknownEventsWarn) {

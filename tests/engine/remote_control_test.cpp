@@ -1,9 +1,11 @@
 // Remote control: keys, codes of the action list and the actions.
 
 #include <filesystem>
+#include <sstream>
 
 #include "engine/beep_block.h"
 #include "engine/call_store.h"
+#include "engine/code_guard.h"
 #include "tests/engine/engine_harness.h"
 #include "tests/support/signal_kit.h"
 
@@ -33,6 +35,13 @@ class RemoteControlTest : public EngineTest {
                                                  CallFileName(number, ".WAV") + "\n0\n0\n1\n");
   }
 };
+
+std::vector<std::string> LogLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
 
 std::string Beep() { return std::string(BeepBlock().begin(), BeepBlock().end()); }
 
@@ -195,6 +204,103 @@ TEST_F(RemoteControlTest, QuitAndRebootActOnlyAfterTheLineIsFree) {
   EXPECT_EQ(line_->HangUps(), 2);
   EndCallAndConvert();
   WaitUntil([&] { return services_.Restarts() == 1; });
+}
+
+// A code attempt fails when '#' ends it or when it grows past every enabled
+// code; the third failure ends the call like a hang-up, so the message stays.
+TEST_F(RemoteControlTest, ThirdWrongCodeEndsTheCallAndKeepsTheMessage) {
+  dir_.Write(config::kActionList, "1234|/usr/bin/prog| | | |1\n5678|QUIT| | | |0\n");
+  CallInWelcome();
+  line_->PumpTx();
+  line_->DeliverAudio(std::vector<uint8_t>(16384, 0x55));
+  Keys("12#");  // ended by '#'
+  Keys("5");    // begins no enabled code (5678 is switched off)
+  EXPECT_EQ(line_->HangUps(), 0);
+  Keys("1235");
+  EXPECT_EQ(line_->HangUps(), 1);
+  EXPECT_TRUE(services_.Programs().empty());
+  EndCallAndConvert();
+  EXPECT_EQ(sigs_.Count(SIG_CALL_DONE), 1u);
+  EXPECT_EQ(sigs_.Count(SIG_CALL_DISCARDED), 0u);
+  CallRecord record;
+  ASSERT_EQ(ReadCallRecord(record, "CALL0001.IDX"), 1);
+  EXPECT_EQ(record.length, 2);
+  const auto lines = LogLines(dir_.Read(kFailedCodeLog));
+  ASSERT_EQ(lines.size(), 3u);
+  for (const std::string& line : lines) EXPECT_TRUE(line.ends_with(", failed, 0301234")) << line;
+}
+
+TEST_F(RemoteControlTest, CallerNumberCannotForgeLinesOfTheFailedCodeLog) {
+  dir_.Write(config::kActionList, "1234|/usr/bin/prog| | | |1\n");
+  line_->OfferCall(Caller("0301234\n01/01/2030 00:00:00, off, x"));
+  line_->Connect();
+  Keys("9");
+  EndCallAndConvert();
+  EXPECT_EQ(LogLines(dir_.Read(kFailedCodeLog)).size(), 1u) << dir_.Read(kFailedCodeLog);
+}
+
+TEST_F(RemoteControlTest, RightCodeAfterWrongOnesWorksAndCallbackDigitsAreNoAttempts) {
+  dir_.Write(config::kActionList, "1234|/usr/bin/prog| | | |1\n4711|SETCALLBACK| | | |1\n");
+  CallInWelcome();
+  Keys("9");
+  Keys("1234");
+  EXPECT_EQ(services_.Programs().size(), 1u);
+  Keys("8#");
+  Keys("4711");
+  Keys("0899#08912");
+  EXPECT_EQ(config::CfgRead(keys::kCallBackNumber), "08912");
+  EXPECT_EQ(line_->HangUps(), 0);
+  EXPECT_EQ(LogLines(dir_.Read(kFailedCodeLog)).size(), 2u);
+  EndCallAndConvert();
+
+  dir_.Write(config::kActionList, "");  // nothing to guess: keys are no attempts
+  CallInWelcome();
+  Keys("9#9#9#");
+  EXPECT_EQ(line_->HangUps(), 0);
+  EndCallAndConvert();
+}
+
+// Failures older than 24 hours (by the clock service) no longer count; the
+// tenth within 24 hours switches remote control off for everyone, with one
+// warning, until the owner switches it on again.
+TEST_F(RemoteControlTest, TenthWrongCodeWithin24HoursSwitchesRemoteControlOff) {
+  static auto* clock = new os::TestClock(1000);  // threads of other tests may still sleep on it
+  os::SetClock(clock);
+  dir_.Write(config::kActionList, "1234|/usr/bin/prog| | | |1\n");
+  const auto callWithWrongCodes = [&](const os::LocalTime& when, int wrong) {
+    clock->SetLocalTime(when);
+    CallInWelcome();
+    Keys(std::string(wrong, '9'));
+    EndCallAndConvert();
+  };
+  const auto switchedOffWarnings = [&] {
+    size_t n = 0;
+    for (const std::string& text : sigs_.Texts(SIG_WARNING)) n += text.find("Remote control") != std::string::npos;
+    return n;
+  };
+  callWithWrongCodes({2026, 2, 28, 6, 23, 0, 0}, 3);
+  for (int i = 0; i < 3; ++i) callWithWrongCodes({2026, 3, 1, 7, 23, 30, 0}, 3);  // 24.5 hours later
+  EXPECT_EQ(config::CfgRead(keys::kParlavoRemoteControl), 1) << "the first three are older than 24 hours";
+  EXPECT_EQ(switchedOffWarnings(), 0u);
+
+  clock->SetLocalTime({2026, 3, 2, 1, 7, 0, 0});
+  CallInWelcome();
+  Keys("9");
+  EXPECT_EQ(config::CfgRead(keys::kParlavoRemoteControl), 0);
+  EXPECT_EQ(switchedOffWarnings(), 1u);
+  Keys("1234999");
+  EXPECT_TRUE(services_.Programs().empty()) << "no code is taken, not even the right one";
+  EXPECT_EQ(switchedOffWarnings(), 1u);
+  EndCallAndConvert();
+  EXPECT_TRUE(LogLines(dir_.Read(kFailedCodeLog)).back().ends_with(", off, 0301234"));
+
+  config::CfgWrite(keys::kParlavoRemoteControl, 1);  // the owner
+  CallInWelcome();
+  Keys("91234");
+  EXPECT_EQ(services_.Programs().size(), 1u);
+  EXPECT_EQ(config::CfgRead(keys::kParlavoRemoteControl), 1) << "counting starts again at the switch-off";
+  EndCallAndConvert();
+  os::SetClock(&FastClock());
 }
 
 }  // namespace

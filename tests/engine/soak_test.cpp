@@ -122,6 +122,9 @@ TEST_F(SoakTest, EveryCallLeavesCompleteConsistentFiles) {
   dir_.Write(config::kActionList, "1234|REMOTECONTROL| | | |1\n5678|/bin/true|x| | |1\n");
   Set(keys::kDefaultMaxSilenceTime, 1);
   Set(keys::kFilenameWelcomeWave, "WELCOME.ALW");
+  // The keys that match nothing are wrong codes; over a hundred calls they
+  // would switch remote control off, which the model of the calls leaves out.
+  Set(keys::kParlavoRemoteFailuresPerDay, 0);
   ASSERT_EQ(Start(), 0);
 
   std::vector<CallModel> calls;
