@@ -104,6 +104,10 @@ inline constexpr IntKey kWindowFrameControlsHidden{"window_frame_controls_hidden
 // The product's own switch for the CAPI library that is loaded at run time.
 inline constexpr TextKey kParlavoCapiLibrary{"parlavo_capi_library", "libcapi20.so.3"};
 
+// The product's own list of devices for modem ports from 9 up (port 9 is the
+// first entry), separated by commas; ports 1-8 are /dev/ttyS0-/dev/ttyS7.
+inline constexpr TextKey kParlavoComDevices{"parlavo_com_devices", ""};
+
 // The settings dialog shows these int keys as text (defaults "5", "300", "10").
 inline constexpr TextKey kDefaultAnswerDelayText{"default_answer_delay", "5"};
 inline constexpr TextKey kDefaultMaxRecordTimeText{"default_max_record_time", "300"};

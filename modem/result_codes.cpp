@@ -1,0 +1,65 @@
+#include "modem/result_codes.h"
+
+#include "modem/serial_port.h"
+
+namespace parlavo::modem {
+namespace {
+
+constexpr size_t kLineChars = 256;
+constexpr std::string_view kConnect = "CONNECT";
+constexpr std::string_view kNoCarrier = "NO CARRIER";
+
+}  // namespace
+
+void ResultCodes::SetRingText(const std::string& ring) {
+  std::lock_guard lock(ringLock_);
+  ring_ = ring;
+}
+
+unsigned ResultCodes::Scan(std::span<const uint8_t> bytes, std::vector<uint8_t>& kept) {
+  unsigned events = 0;
+  lineBytesInScan_ = 0;
+  for (const uint8_t byte : bytes) {
+    if (byte == '\r' || byte == '\n') {
+      events |= EndLine(kept);
+      kept.push_back(byte);
+      line_.clear();
+      truncated_ = false;
+      lineBytesInScan_ = 0;
+      continue;
+    }
+    kept.push_back(byte);
+    ++lineBytesInScan_;
+    line_ += static_cast<char>(byte);
+    if (line_.size() > kLineChars) {
+      line_.erase(0, line_.size() - kLineChars);
+      truncated_ = true;
+    }
+  }
+  return events;
+}
+
+// Judges the line that has just ended.
+unsigned ResultCodes::EndLine(std::vector<uint8_t>& kept) {
+  if (carrier_) {
+    if (!line_.ends_with(kNoCarrier)) return 0;
+    carrier_ = false;
+    // Keep the result code (and the line ends just before it) out of the
+    // data, as far as it came in this scan.
+    if (lineBytesInScan_ >= kNoCarrier.size()) {
+      size_t cut = kept.size() - kNoCarrier.size();
+      while (cut > 0 && (kept[cut - 1] == '\r' || kept[cut - 1] == '\n')) --cut;
+      kept.resize(cut);
+    }
+    return kEvRlsd;
+  }
+  if (!truncated_ && line_.starts_with(kConnect)) {
+    carrier_ = true;
+    return kEvRlsd;
+  }
+  std::lock_guard lock(ringLock_);
+  if (!ring_.empty() && line_.find(ring_) != std::string::npos) return kEvRing;
+  return 0;
+}
+
+}  // namespace parlavo::modem
