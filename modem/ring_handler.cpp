@@ -50,6 +50,7 @@ void ModemLine::OnRing() {
   W32UartPort* port = port_;
   if (!port) return;
   const std::string enabledPorts = config::BuildEnabledPorts(config::kPortList);
+  bool answer = false;
   if (os::TickMs() - lastRing_ > kRingGroupMs) {
     const std::string unknown = CfgRead(keys::kTextUnknownIsdn);
     const std::string ringString = CfgRead(keys::kModemRingString);
@@ -66,12 +67,13 @@ void ModemLine::OnRing() {
       info.callerNumber = info.caller;
       info.digital = 0;
       Raise(engine::EV_CALL_OFFERED, &info);
-      answering_ = true;
-      StartThread(answerThread_, [this](std::stop_token stop) { Answer(stop); });
+      answering_ = answer = true;
     }
   }
   lastRing_ = os::TickMs();
   W32UartPurge(port);
+  // Started after the purge, which would otherwise discard an "ATA" sent at once.
+  if (answer) StartThread(answerThread_, [this](std::stop_token stop) { Answer(stop); });
 }
 
 void ModemLine::ChooseLimits(const std::string& caller, const std::string& called) {

@@ -23,7 +23,9 @@ constexpr auto kEscapeGuard = 500ms;
 constexpr size_t kCommandChars = 256;
 constexpr size_t kMaxReadBytes = 4096;
 
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+// Seconds of a time span; 0 for a span that ends before it begins (a
+// moment taken later in the same tick).
+double Seconds(std::chrono::steady_clock::duration d) { return std::max(0.0, std::chrono::duration<double>(d).count()); }
 
 std::string Upper(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
