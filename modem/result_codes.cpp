@@ -21,13 +21,16 @@ unsigned ResultCodes::Scan(std::span<const uint8_t> bytes, std::vector<uint8_t>&
   lineBytesInScan_ = 0;
   for (const uint8_t byte : bytes) {
     if (byte == '\r' || byte == '\n') {
-      events |= EndLine(kept);
-      kept.push_back(byte);
+      const unsigned ended = EndLine(kept);
+      events |= ended;
+      if (ended & kEvRlsd && !carrier_) afterNoCarrier_ = true;
+      if (!afterNoCarrier_) kept.push_back(byte);  // the line ends of "NO CARRIER" go with it
       line_.clear();
       truncated_ = false;
       lineBytesInScan_ = 0;
       continue;
     }
+    afterNoCarrier_ = false;
     kept.push_back(byte);
     ++lineBytesInScan_;
     line_ += static_cast<char>(byte);
