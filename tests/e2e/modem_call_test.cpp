@@ -133,7 +133,7 @@ TEST_F(ModemE2eTest, PortListDecidesWhichCallsAreTaken) {
   };
   for (const auto& c : cases) {
     auto options = c.options;
-    options.insert(options.end(), {"--from", "0301234", "--ring", "4", "--speed", "1"});
+    options.insert(options.end(), {"--from", "0301234", "--ring", "2", "--speed", "1"});
     EXPECT_EQ(c.connected, Wait(Call(options)).at("connected")) << (options.size() > 1 ? options[1] : "");
   }
   ASSERT_EQ(0, StopDaemon());

@@ -90,8 +90,11 @@ void ModemSim::Stop() {
     changed_.notify_all();
   }
   if (thread_.joinable()) thread_.join();
-  for (auto& [id, call] : calls_)
+  std::lock_guard lock(mu_);
+  for (auto& [id, call] : calls_) {
     if (call->received) std::fclose(call->received);
+    call->received = nullptr;
+  }
   close(master_);
   std::error_code ec;
   std::filesystem::remove(linkPath_, ec);
