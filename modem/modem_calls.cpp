@@ -64,9 +64,12 @@ void ModemLine::Answer(std::stop_token stop) {
   if (ringsStopped) {
     EndOfCall();
   } else if (W32UartPort* port = port_) {
+    const uint64_t calls = callCount_;
     WriteText(port, "ATA\r");
     if (!os::SleepMs(kCarrierWaitMs, stop)) return;
-    if (!connected_) EndOfCall();
+    // No carrier came: the call ends here (a short call that came and went
+    // has already been ended by the carrier's end).
+    if (callCount_ == calls && !connected_) EndOfCall();
   }
   answering_ = false;
 }

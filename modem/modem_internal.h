@@ -55,7 +55,10 @@ class ModemLine final : public engine::LineDriver {
   void Attach(W32UartPort* port, const std::string& name, engine::LineEventHandler handler);
 
  private:
-  // Every event but EV_CALL_OFFERED carries an empty text.
+  // Raises one line event. Events come from the event thread, the answer,
+  // hang-up and record threads and a new thread per completed transfer; they
+  // reach the engine one at a time. Every event but EV_CALL_OFFERED carries
+  // an empty text.
   void Raise(int code, const void* payload = "");
 
   // Ring handler (ring_handler.cpp).
@@ -83,6 +86,7 @@ class ModemLine final : public engine::LineDriver {
   std::atomic<int> answerDelay_{5};
   std::atomic<int> recordLimit_{300};
 
+  std::mutex eventLock_;   // one line event at a time
   std::mutex threadLock_;  // the thread handles
   std::jthread answerThread_;
   std::jthread recordThread_;

@@ -90,6 +90,7 @@ void ModemLine::LineWriteAudio(const uint8_t* bytes, size_t count) {
 }
 
 void ModemLine::Raise(int code, const void* payload) {
+  std::lock_guard lock(eventLock_);
   if (handler_) handler_(code, payload);
 }
 

@@ -16,10 +16,11 @@ void ResultCodes::SetRingText(const std::string& ring) {
   ring_ = ring;
 }
 
-unsigned ResultCodes::Scan(std::span<const uint8_t> bytes, std::vector<uint8_t>& kept) {
+unsigned ResultCodes::Scan(std::span<const uint8_t> bytes, std::vector<uint8_t>& kept, size_t& used) {
   unsigned events = 0;
   lineBytesInScan_ = 0;
-  for (const uint8_t byte : bytes) {
+  for (used = 0; used < bytes.size();) {
+    const uint8_t byte = bytes[used++];
     if (byte == '\r' || byte == '\n') {
       const unsigned ended = EndLine(kept);
       events |= ended;
@@ -28,6 +29,7 @@ unsigned ResultCodes::Scan(std::span<const uint8_t> bytes, std::vector<uint8_t>&
       line_.clear();
       truncated_ = false;
       lineBytesInScan_ = 0;
+      if (ended & kEvRlsd) break;  // each carrier change is reported on its own
       continue;
     }
     afterNoCarrier_ = false;

@@ -18,9 +18,11 @@ namespace parlavo::modem {
 class ResultCodes {
  public:
   void SetRingText(const std::string& ring);
-  // Looks at `bytes`, appends the ones that stay in the input queue to
-  // `kept`, and returns the events they signal (kEvRing, kEvRlsd).
-  unsigned Scan(std::span<const uint8_t> bytes, std::vector<uint8_t>& kept);
+  // Looks at `bytes` up to the end of the first line that changes the
+  // carrier (all of them when none does; `used` tells how many), appends the
+  // ones that stay in the input queue to `kept`, and returns the events they
+  // signal (kEvRing, kEvRlsd).
+  unsigned Scan(std::span<const uint8_t> bytes, std::vector<uint8_t>& kept, size_t& used);
   bool Carrier() const { return carrier_; }
   void ForgetCarrier() { carrier_ = false; }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <deque>
 #include <mutex>
+#include <span>
 #include <thread>
 
 #include "modem/com_ports.h"
@@ -70,24 +71,33 @@ void Dispatch(W32UartPort* port, unsigned events) {
     if (events & event) CallSlot(port, slot);
 }
 
-// Queues received bytes (result codes judged first on ports without modem
-// lines); the events they bring.
-unsigned Receive(W32UartPort* port, const std::vector<uint8_t>& bytes) {
-  unsigned events = 0;
-  std::vector<uint8_t> kept;
-  if (port->hasModemLines)
-    kept = bytes;
-  else
-    events = port->resultCodes.Scan(bytes, kept);
+// Queues received bytes; kEvRx80Full when they fill the queue to 80 %.
+unsigned Queue(W32UartPort* port, const std::vector<uint8_t>& bytes) {
   size_t waiting = 0;
   {
     std::lock_guard lock(port->inputLock);
-    port->input.insert(port->input.end(), kept.begin(), kept.end());
+    port->input.insert(port->input.end(), bytes.begin(), bytes.end());
     waiting = port->input.size();
   }
   port->inputChanged.notify_all();
-  if (!kept.empty() && waiting >= kRx80FullBytes) events |= kEvRx80Full;
-  return events;
+  return !bytes.empty() && waiting >= kRx80FullBytes ? kEvRx80Full : 0;
+}
+
+// Queues received bytes and returns the events they bring. On ports without
+// modem lines the result codes are judged first, and each carrier change is
+// dispatched on its own (a carrier that came and went within one read gives
+// both the "on" and the "off" routine), after the bytes before it.
+unsigned Receive(W32UartPort* port, std::span<const uint8_t> bytes) {
+  if (port->hasModemLines) return Queue(port, std::vector<uint8_t>(bytes.begin(), bytes.end()));
+  for (;;) {
+    std::vector<uint8_t> kept;
+    size_t used = 0;
+    unsigned events = port->resultCodes.Scan(bytes, kept, used);
+    events |= Queue(port, kept);
+    bytes = bytes.subspan(used);
+    if (bytes.empty()) return events;
+    Dispatch(port, events & kEventMask);
+  }
 }
 
 void EventThread(W32UartPort* port) {

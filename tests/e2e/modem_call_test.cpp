@@ -136,7 +136,7 @@ TEST_F(ModemE2eTest, PortListDecidesWhichCallsAreTaken) {
     options.insert(options.end(), {"--from", "0301234", "--ring", "2", "--speed", "1"});
     EXPECT_EQ(c.connected, Wait(Call(options)).at("connected")) << (options.size() > 1 ? options[1] : "");
   }
-  ASSERT_EQ(0, StopDaemon());
+  ASSERT_EQ(0, StopDaemon()) << Output("parlavod.err");
   EXPECT_TRUE(fs::exists(Data("CALL0001.IDX")));
   EXPECT_FALSE(fs::exists(Data("CALL0002.IDX"))) << "calls not taken are not offered";
 }
@@ -162,7 +162,7 @@ TEST_F(ModemE2eTest, QuitKeysHangUpAndEndTheProgram) {
   StartBoth();
   const auto report = Wait(Call({"--from", "111", "--keys", "5678", "--keys-at", "0.3", "--hangup-after", "never"}));
   EXPECT_EQ("product", report.at("by"));
-  EXPECT_EQ(0, daemon_.WaitExit(15s)) << "parlavod ends by itself after the QUIT action";
+  EXPECT_EQ(0, daemon_.WaitExit(15s)) << "parlavod ends by itself after the QUIT action\n" << Output("parlavod.err");
 }
 
 // The search skips an absent device, a silent port and a device that is no

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
+#include "config/config_store.h"
 #include "modem/modem_internal.h"
 #include "platform/clock.h"
 #include "tests/modem/fake_device.h"
@@ -19,15 +21,30 @@ class ModemLineTest : public ::testing::Test {
   void TearDown() override {
     line_.LineClose();
     os::SetClock(nullptr);
+    EXPECT_FALSE(overlapped_) << "line events reached the engine at the same time";
+  }
+  int Count(int code) {
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(std::count(codes_.begin(), codes_.end(), code));
   }
 
   void Attach(std::optional<unsigned> lines) {
     auto device = std::make_unique<FakeDevice>(lines);
     device_ = device.get();
     line_.Attach(W32UartOpenDevice(std::move(device)), "COM9:", [this](int code, const void* payload) {
-      std::lock_guard lock(mutex_);
-      codes_.push_back(code);
-      if (code == engine::EV_CALL_OFFERED) offers_.push_back(*static_cast<const engine::CallInfo*>(payload));
+      if (inside_.fetch_add(1) > 0) overlapped_ = true;
+      {
+        std::lock_guard lock(mutex_);
+        codes_.push_back(code);
+        if (code == engine::EV_CALL_OFFERED) offers_.push_back(*static_cast<const engine::CallInfo*>(payload));
+      }
+      if (code == engine::EV_AUDIO_IN && readAudio_) {
+        // As the engine does: read what waits, then take a while over it.
+        static uint8_t buffer[engine::kRxBufferBytes];
+        line_.LineReadAudio(buffer);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      }
+      --inside_;
     });
   }
   void Connect() {
@@ -55,6 +72,9 @@ class ModemLineTest : public ::testing::Test {
   std::mutex mutex_;
   std::vector<int> codes_;
   std::vector<engine::CallInfo> offers_;
+  std::atomic<int> inside_{0};
+  std::atomic<bool> overlapped_{false};
+  bool readAudio_ = false;
 };
 
 using engine::EV_AUDIO_CLOSED;
@@ -119,6 +139,25 @@ TEST_F(ModemLineTest, RepeatedRingsMakeOneCallAnsweredAfterTheDelay) {
   EXPECT_EQ("0301234567", offers_[0].callerNumber);
   EXPECT_EQ("12345", offers_[0].called);
   EXPECT_GE(answeredAt - offeredAt, 4000);
+}
+
+// The carrier comes and goes within the second the answer thread waits for
+// it, while received audio keeps completion threads busy: the call ends once,
+// and the engine gets one event at a time.
+TEST_F(ModemLineTest, ShortCallEndsOnceAndItsEventsComeOneAtATime) {
+  config::CfgWrite(config::keys::kDefaultAnswerDelay, 0);
+  readAudio_ = true;
+  Attach(std::nullopt);
+  device_->AnswerWrites([](const std::string& text) {
+    return text == "ATA\r" ? "\r\nCONNECT\r\n" + std::string(3500, 'x') + "\r\nNO CARRIER\r\n" : std::string();
+  });
+  device_->Push(0, "\r\nRING 0301234567;12345\r\n");
+  ASSERT_TRUE(Eventually([&] { return Count(EV_CALL_ENDED) > 0; }));
+  os::SleepMs(2000);  // past the answer thread's wait for the carrier
+  EXPECT_EQ(1, Count(engine::EV_CALL_OFFERED));
+  EXPECT_EQ(1, Count(EV_CONNECTED));
+  EXPECT_EQ(1, Count(EV_CALL_ENDED));
+  EXPECT_GE(Count(EV_AUDIO_IN), 2);
 }
 
 }  // namespace

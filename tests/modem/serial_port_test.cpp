@@ -165,6 +165,11 @@ TEST_F(SerialPortTest, ResultCodesStandInForModemLines) {
   EXPECT_EQ(std::string::npos, data.find("NO CARRIER"));
   EXPECT_EQ(0u, W32UartModemStatus(kMsRlsdOn, port_));
 
+  // A carrier that comes and goes within one read gives both routines.
+  device_->Push(0, "\r\nCONNECT\r\nab\r\nNO CARRIER\r\n");
+  EXPECT_EQ((std::vector<int>{6, 7, 6, 8}), AwaitSlots(4));
+  EXPECT_EQ("CONNECT\r\nab", Queue()) << "line ends after the last NO CARRIER dropped";
+
   // A custom ring text; the carrier forgotten after a hang-up answered "OK".
   W32UartSetRingText("CALL", port_);
   device_->Push(0, "RING\r\nCALL 5;6\r\nCONNECT\r\n");
