@@ -24,15 +24,15 @@ unsigned ResultCodes::Scan(std::span<const uint8_t> bytes, std::vector<uint8_t>&
     if (byte == '\r' || byte == '\n') {
       const unsigned ended = EndLine(kept);
       events |= ended;
-      if (ended & kEvRlsd && !carrier_) afterNoCarrier_ = true;
-      if (!afterNoCarrier_) kept.push_back(byte);  // the line ends of "NO CARRIER" go with it
+      if (ended & kEvRlsd) afterCarrierChange_ = true;
+      if (!afterCarrierChange_) kept.push_back(byte);  // a result code's line ends are no data
       line_.clear();
       truncated_ = false;
       lineBytesInScan_ = 0;
       if (ended & kEvRlsd) break;  // each carrier change is reported on its own
       continue;
     }
-    afterNoCarrier_ = false;
+    afterCarrierChange_ = false;
     kept.push_back(byte);
     ++lineBytesInScan_;
     line_ += static_cast<char>(byte);

@@ -33,7 +33,7 @@ class ResultCodes {
   std::string ring_ = "RING";
   std::string line_;        // the current line, its last 256 characters
   bool truncated_ = false;  // line_ lost its beginning
-  bool afterNoCarrier_ = false;  // line ends after "NO CARRIER" are dropped too
+  bool afterCarrierChange_ = false;  // line ends after "CONNECT" or "NO CARRIER" are dropped
   size_t lineBytesInScan_ = 0;  // bytes of line_ that came in the current scan
   std::atomic<bool> carrier_{false};
 };

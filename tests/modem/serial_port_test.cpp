@@ -156,7 +156,7 @@ TEST_F(SerialPortTest, ResultCodesStandInForModemLines) {
   W32UartPurge(port_);
 
   // On line, a ring text is data; "NO CARRIER" ends the carrier.
-  const std::string binary("\r\nRING 1;2\r\nab\xff\x00", 16);
+  const std::string binary("x\r\nRING 1;2\r\nab\xff\x00", 17);
   device_->Push(0, binary);
   device_->Push(0, "cd\r\nNO CARRIER\r\n");
   EXPECT_EQ((std::vector<int>{6, 8}), AwaitSlots(2));
@@ -168,7 +168,7 @@ TEST_F(SerialPortTest, ResultCodesStandInForModemLines) {
   // A carrier that comes and goes within one read gives both routines.
   device_->Push(0, "\r\nCONNECT\r\nab\r\nNO CARRIER\r\n");
   EXPECT_EQ((std::vector<int>{6, 7, 6, 8}), AwaitSlots(4));
-  EXPECT_EQ("CONNECT\r\nab", Queue()) << "line ends after the last NO CARRIER dropped";
+  EXPECT_EQ("CONNECTab", Queue()) << "the line ends of both result codes dropped";
 
   // A custom ring text; the carrier forgotten after a hang-up answered "OK".
   W32UartSetRingText("CALL", port_);
