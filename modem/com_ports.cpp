@@ -37,8 +37,8 @@ std::string ComPortDevice(int number) {
 
 std::string DeviceForPortName(const std::string& name) {
   const auto upper = [](unsigned char c) { return static_cast<char>(std::toupper(c)); };
-  const bool com = name.size() > 4 && upper(name[0]) == 'C' && upper(name[1]) == 'O' && upper(name[2]) == 'M' &&
-                   name.back() == ':';
+  const bool com =
+      name.size() > 4 && upper(name[0]) == 'C' && upper(name[1]) == 'O' && upper(name[2]) == 'M' && name.back() == ':';
   if (!com) return name;
   int number = 0;
   const char* first = name.data() + 3;

@@ -49,10 +49,14 @@ void ModemLine::Attach(W32UartPort* port, const std::string& name, engine::LineE
   handler_ = std::move(handler);
   portName_ = name;
   port_ = port;
-  W32UartSetCallback(9, [this] { OnRing(); }, port);
-  W32UartSetCallback(7, [this] { OnConnect(); }, port);
-  W32UartSetCallback(8, [this] { OnDisconnect(); }, port);
-  W32UartSetCallback(14, [this] { OnReceive(); }, port);
+  W32UartSetCallback(
+      9, [this] { OnRing(); }, port);
+  W32UartSetCallback(
+      7, [this] { OnConnect(); }, port);
+  W32UartSetCallback(
+      8, [this] { OnDisconnect(); }, port);
+  W32UartSetCallback(
+      14, [this] { OnReceive(); }, port);
 }
 
 int ModemLine::LineClose() {
@@ -78,7 +82,9 @@ size_t ModemLine::LineReadAudio(uint8_t* buffer) {
   W32UartPort* port = port_;
   if (!port || !connected_) return 0;
   const size_t count = std::min(W32UartBytesWaiting(port), engine::kRxBufferBytes);
-  if (W32UartReadBlock(buffer, count, [this](W32UartPort*) { Raise(engine::EV_AUDIO_IN); }, port) != 0) return 0;
+  if (W32UartReadBlock(
+          buffer, count, [this](W32UartPort*) { Raise(engine::EV_AUDIO_IN); }, port) != 0)
+    return 0;
   return count;
 }
 
@@ -86,7 +92,8 @@ void ModemLine::LineWriteAudio(const uint8_t* bytes, size_t count) {
   W32UartPort* port = port_;
   // Outside a connection the modem would take the audio as commands.
   if (!port || !connected_ || hangingUp_) return;
-  W32UartWriteBlock(bytes, count, [this](W32UartPort*) { Raise(engine::EV_TX_READY); }, port);
+  W32UartWriteBlock(
+      bytes, count, [this](W32UartPort*) { Raise(engine::EV_TX_READY); }, port);
 }
 
 void ModemLine::Raise(int code, const void* payload) {

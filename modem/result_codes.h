@@ -31,10 +31,10 @@ class ResultCodes {
 
   std::mutex ringLock_;
   std::string ring_ = "RING";
-  std::string line_;        // the current line, its last 256 characters
-  bool truncated_ = false;  // line_ lost its beginning
+  std::string line_;                 // the current line, its last 256 characters
+  bool truncated_ = false;           // line_ lost its beginning
   bool afterCarrierChange_ = false;  // line ends after "CONNECT" or "NO CARRIER" are dropped
-  size_t lineBytesInScan_ = 0;  // bytes of line_ that came in the current scan
+  size_t lineBytesInScan_ = 0;       // bytes of line_ that came in the current scan
   std::atomic<bool> carrier_{false};
 };
 

@@ -27,7 +27,8 @@ std::string CleanField(const std::string& field) {
 // when that entry applies (its field 7 is "1").
 std::string ListValue(const std::string& caller, const std::string& called, int field, const std::string& start) {
   std::string value = ListLookup(called, config::kPortList, field, start);
-  if (ListLookup(caller, config::kCallerList, 7, "1") == "1") value = ListLookup(caller, config::kCallerList, field, value);
+  if (ListLookup(caller, config::kCallerList, 7, "1") == "1")
+    value = ListLookup(caller, config::kCallerList, field, value);
   return value;
 }
 
@@ -77,10 +78,10 @@ void ModemLine::OnRing() {
 }
 
 void ModemLine::ChooseLimits(const std::string& caller, const std::string& called) {
-  answerDelay_ = config::ParseSettingInt(
-      ListValue(caller, called, 6, std::to_string(CfgRead(keys::kDefaultAnswerDelay))));
-  recordLimit_ = config::ParseSettingInt(
-      ListValue(caller, called, 5, std::to_string(CfgRead(keys::kDefaultMaxRecordTime))));
+  answerDelay_ =
+      config::ParseSettingInt(ListValue(caller, called, 6, std::to_string(CfgRead(keys::kDefaultAnswerDelay))));
+  recordLimit_ =
+      config::ParseSettingInt(ListValue(caller, called, 5, std::to_string(CfgRead(keys::kDefaultMaxRecordTime))));
 }
 
 }  // namespace parlavo::modem

@@ -64,8 +64,8 @@ void Dispatch(W32UartPort* port, unsigned events) {
     CallSlot(port, group.anySlot);
     CallSlot(port, W32UartModemStatus(group.line, port) ? group.anySlot + 1 : group.anySlot + 2);
   }
-  static constexpr std::pair<unsigned, int> kOtherEvents[] = {{kEvRing, 9},     {kEvBreak, 10},    {kEvErr, 11},
-                                                              {kEvRxChar, 12},  {kEvRxFlag, 13},   {kEvRx80Full, 14},
+  static constexpr std::pair<unsigned, int> kOtherEvents[] = {{kEvRing, 9},    {kEvBreak, 10},  {kEvErr, 11},
+                                                              {kEvRxChar, 12}, {kEvRxFlag, 13}, {kEvRx80Full, 14},
                                                               {kEvTxEmpty, 15}};
   for (const auto& [event, slot] : kOtherEvents)
     if (events & event) CallSlot(port, slot);

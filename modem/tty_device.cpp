@@ -236,8 +236,8 @@ class TtyDevice final : public UartDevice {
     const int lines = RawLines();
     const int changed = reset ? 0 : lines ^ lastLines_;
     lastLines_ = lines;
-    return (changed & TIOCM_CTS ? kEvCts : 0) | (changed & TIOCM_DSR ? kEvDsr : 0) | (changed & TIOCM_CD ? kEvRlsd : 0) |
-           ((changed & TIOCM_RNG) && (lines & TIOCM_RNG) ? kEvRing : 0);
+    return (changed & TIOCM_CTS ? kEvCts : 0) | (changed & TIOCM_DSR ? kEvDsr : 0) |
+           (changed & TIOCM_CD ? kEvRlsd : 0) | ((changed & TIOCM_RNG) && (lines & TIOCM_RNG) ? kEvRing : 0);
   }
 
   const int fd_;

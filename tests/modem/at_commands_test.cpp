@@ -79,8 +79,15 @@ TEST(ParseRingText, TakesCallerAndCalledFromTheRingLine) {
       {"+CRING: VOICE 0891;77\r\n", "+CRING: VOICE", "0891", "77"},
       {"RING " + noise, "RING", noise.substr(0, 199), "?"},  // 300 bytes without a line end
       {"RING " + noise + ";" + noise + "\r", "RING", noise.substr(0, 199), noise.substr(0, 199)},
-      {std::string("RING 08\0\x01\x1b[2J9\n1;\xff\x80" "5\r", 21), "RING", "08[2J91", "\xff\x80" "5"},
-      {"RING 0301\t23\x7f" "4;1\r", "RING", "0301234", "1"},
+      {std::string("RING 08\0\x01\x1b[2J9\n1;\xff\x80"
+                   "5\r",
+                   21),
+       "RING", "08[2J91",
+       "\xff\x80"
+       "5"},
+      {"RING 0301\t23\x7f"
+       "4;1\r",
+       "RING", "0301234", "1"},
   };
   for (const auto& c : cases) {
     engine::CallInfo info{"?", "?", "?", 0};

@@ -13,8 +13,8 @@
 namespace parlavo::modem::test {
 namespace {
 
-constexpr unsigned kEveryEvent = kEvRxChar | kEvRxFlag | kEvTxEmpty | kEvCts | kEvDsr | kEvRlsd | kEvBreak | kEvErr |
-                                 kEvRing | kEvRx80Full;
+constexpr unsigned kEveryEvent =
+    kEvRxChar | kEvRxFlag | kEvTxEmpty | kEvCts | kEvDsr | kEvRlsd | kEvBreak | kEvErr | kEvRing | kEvRx80Full;
 
 class SerialPortTest : public ::testing::Test {
  protected:
@@ -84,8 +84,14 @@ TEST_F(SerialPortTest, ReceiveBufferEightyPercentFullIsSignalledOnlyAtTheThresho
 
 TEST_F(SerialPortTest, OnlySlotsZeroToFifteenCanBeFilled) {
   Open(0u);
-  for (int slot : {-1, 16, 100}) EXPECT_NE(0, W32UartSetCallback(slot, [] {}, port_)) << slot;
-  for (int slot : {0, 15}) EXPECT_EQ(0, W32UartSetCallback(slot, [] {}, port_)) << slot;
+  for (int slot : {-1, 16, 100})
+    EXPECT_NE(0, W32UartSetCallback(
+                     slot, [] {}, port_))
+        << slot;
+  for (int slot : {0, 15})
+    EXPECT_EQ(0, W32UartSetCallback(
+                     slot, [] {}, port_))
+        << slot;
 }
 
 TEST_F(SerialPortTest, CompletionRoutinesRunOnNewThreadsWithThePort) {
@@ -124,12 +130,13 @@ TEST_F(SerialPortTest, CloseEndsTheEventThreadAndWaitsForRunningCompletions) {
   Open(kMsCtsOn);
   std::atomic<bool> finished = false;
   const uint8_t byte = 0;
-  W32UartWriteBlock(&byte, 1,
-                    [&](W32UartPort*) {
-                      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                      finished = true;
-                    },
-                    port_);
+  W32UartWriteBlock(
+      &byte, 1,
+      [&](W32UartPort*) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        finished = true;
+      },
+      port_);
   W32UartClose(port_);  // the event thread is waiting in the device
   port_ = nullptr;
   EXPECT_TRUE(finished);

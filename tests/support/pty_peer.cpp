@@ -46,7 +46,8 @@ void PtyPeer::Loop() {
       }
       const std::string answer = reply_(line);
       line.clear();
-      if (!answer.empty()) [[maybe_unused]] ssize_t ignored = write(master_, answer.data(), answer.size());
+      if (!answer.empty()) [[maybe_unused]]
+        ssize_t ignored = write(master_, answer.data(), answer.size());
     }
   }
 }

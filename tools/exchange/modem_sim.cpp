@@ -25,7 +25,9 @@ constexpr size_t kMaxReadBytes = 4096;
 
 // Seconds of a time span; 0 for a span that ends before it begins (a
 // moment taken later in the same tick).
-double Seconds(std::chrono::steady_clock::duration d) { return std::max(0.0, std::chrono::duration<double>(d).count()); }
+double Seconds(std::chrono::steady_clock::duration d) {
+  return std::max(0.0, std::chrono::duration<double>(d).count());
+}
 
 std::string Upper(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -54,7 +56,8 @@ struct ModemSim::Call {
   CallReport report;
 };
 
-ModemSim::ModemSim(std::string linkPath, std::string logDir) : linkPath_(std::move(linkPath)), logDir_(std::move(logDir)) {
+ModemSim::ModemSim(std::string linkPath, std::string logDir)
+    : linkPath_(std::move(linkPath)), logDir_(std::move(logDir)) {
   log_.Open(logDir_);
 }
 
@@ -62,7 +65,8 @@ ModemSim::~ModemSim() { Stop(); }
 
 bool ModemSim::Start(std::string& error) {
   master_ = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) return error = "cannot open a pseudo-terminal", false;
+  if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0)
+    return error = "cannot open a pseudo-terminal", false;
   termios raw{};
   tcgetattr(master_, &raw);
   cfmakeraw(&raw);
