@@ -177,9 +177,6 @@ class CapiLine final : public engine::LineDriver {
   std::jthread messageThread_;
 };
 
-// "|" then, for every enabled entry of the port list, its number, each
-// followed by "|" (disabled entries add only the "|").
-std::string BuildEnabledPorts(const std::string& portListFile);
 // Reject value of the CONNECT_RESP for a reaction.
 uint16_t RejectFor(int reaction);
 

@@ -1,5 +1,3 @@
-#include <fstream>
-
 #include "capi/capi_internal.h"
 #include "config/config_store.h"
 #include "config/list_files.h"
@@ -15,7 +13,6 @@ namespace keys = config::keys;
 constexpr uint16_t kRejectBusy = 3;
 constexpr uint16_t kCipTelephony = 16;
 constexpr uint16_t kCipDigital = 2;
-constexpr size_t kPortLineChars = 199;
 constexpr int kAnswerStepMs = 300;
 constexpr int kHungUpRespMs = 200;
 constexpr int kConversionPollMs = 250;
@@ -72,25 +69,6 @@ uint16_t RejectFor(int reaction) {
   }
 }
 
-std::string BuildEnabledPorts(const std::string& portListFile) {
-  std::string ports = "|";
-  std::ifstream file(portListFile);
-  std::string line;
-  while (std::getline(file, line)) {
-    line = line.substr(0, kPortLineChars);
-    if (line.empty() || line.starts_with('#') || line.find('|') == std::string::npos) continue;
-    std::vector<std::string> pieces;
-    for (size_t at = 0; at <= line.size();) {
-      const size_t end = std::min(line.find('|', at), line.size());
-      if (end > at) pieces.push_back(line.substr(at, end - at));
-      at = end + 1;
-    }
-    if (pieces.size() >= 7 && pieces[6].starts_with('1')) ports += line.substr(0, line.find('|'));
-    ports += "|";
-  }
-  return ports;
-}
-
 void CapiLine::OnConnectInd(const MessageView& message, std::stop_token) {
   const uint32_t plci = message.Dword(kOffsetIdent);
   PutMsg(BuildAlertReq(Request(), plci));
@@ -116,7 +94,7 @@ void CapiLine::OnConnectInd(const MessageView& message, std::stop_token) {
 void CapiLine::AcceptCall(const MessageView& message) {
   connectIndNumber_ = message.Number();
   answered_ = false;
-  enabledPorts_ = BuildEnabledPorts(config::kPortList);
+  enabledPorts_ = config::BuildEnabledPorts(config::kPortList);
   debug_.Open(CfgRead(keys::kFilenameDebug));
   callLog_.Open(CfgRead(keys::kFilenameLog));
   debugDataB3_ = CfgRead(keys::kDebugDataB3);

@@ -126,6 +126,10 @@ inline constexpr TextKey kMailCaFile{"mail_ca_file", ""};               // extra
 inline constexpr IntKey kMailRequireTls{"mail_require_tls", 1};         // 0: smtp:// may go on without STARTTLS (warned)
 inline constexpr IntKey kMailInsecure{"mail_insecure", 0};              // 1: server certificates unchecked (warned)
 
+// The product's own list of devices for modem ports from 9 up (port 9 is the
+// first entry), separated by commas; ports 1-8 are /dev/ttyS0-/dev/ttyS7.
+inline constexpr TextKey kParlavoComDevices{"parlavo_com_devices", ""};
+
 // The settings dialog shows these int keys as text (defaults "5", "300", "10").
 inline constexpr TextKey kDefaultAnswerDelayText{"default_answer_delay", "5"};
 inline constexpr TextKey kDefaultMaxRecordTimeText{"default_max_record_time", "300"};

@@ -1,5 +1,6 @@
 #include "config/list_files.h"
 
+#include <fstream>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -15,6 +16,8 @@ std::mutex& ListLock() {
   static std::mutex lock;
   return lock;
 }
+
+constexpr size_t kPortLineChars = 199;  // longest port-list line the enabled-ports text looks at
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -117,6 +120,25 @@ std::string LookupAreaName(std::string_view number, const WarningSink& warn) {
     return false;
   });
   return result;
+}
+
+std::string BuildEnabledPorts(const std::string& portListFile) {
+  std::string ports = "|";
+  std::ifstream file(portListFile);
+  std::string line;
+  while (std::getline(file, line)) {
+    line = line.substr(0, kPortLineChars);
+    if (line.empty() || line.starts_with('#') || line.find('|') == std::string::npos) continue;
+    std::vector<std::string> pieces;
+    for (size_t at = 0; at <= line.size();) {
+      const size_t end = std::min(line.find('|', at), line.size());
+      if (end > at) pieces.push_back(line.substr(at, end - at));
+      at = end + 1;
+    }
+    if (pieces.size() >= 7 && pieces[6].starts_with('1')) ports += line.substr(0, line.find('|'));
+    ports += "|";
+  }
+  return ports;
 }
 
 }  // namespace parlavo::config

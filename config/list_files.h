@@ -24,6 +24,13 @@ std::string ListLookup(std::string_view key, const std::string& file, int field,
 // it: false once a growing key can no longer reach any entry.
 bool ListCanMatch(std::string_view prefix, const std::string& file, int enabledField);
 
+// The enabled-ports text of both back ends: "|" then, for every entry of the
+// port list (lines that are not empty, do not begin with '#' and hold a '|'),
+// its number when its field 7 begins with "1", each followed by "|". Lines
+// count up to 199 characters; fewer than seven fields count as not enabled.
+// "|" when the file cannot be read.
+std::string BuildEnabledPorts(const std::string& portListFile);
+
 using WarningSink = std::function<void(const std::string& text)>;
 
 // " (" + area name + ")" for the first line of PARLAVO.NUM whose prefix

@@ -1,27 +1,104 @@
 #include "modem/modem_line.h"
 
+#include <algorithm>
+
+#include "config/config_store.h"
+#include "modem/modem_internal.h"
+
 namespace parlavo::modem {
 namespace {
 
-class ModemLine final : public engine::LineDriver {
- public:
-  int LineOpen(engine::LineEventHandler handler) override {
-    if (handler) handler(engine::EV_FATAL, "COMAPI: The modem line is not available in this version.\nShutting down.");
-    return 1;
-  }
-  int LineClose() override { return 0; }
-  int LineListen(int) override { return 0; }
-  bool LineIsConnected() override { return false; }
-  bool LineHasAudio() override { return false; }
-  void LineResetAudio() override {}
-  size_t LineReadAudio(uint8_t*) override { return 0; }
-  void LineWriteAudio(const uint8_t*, size_t) override {}
-  void LineStartRecordTimer() override {}
-  void LineHangUp() override {}
-};
+using config::CfgRead;
+namespace keys = config::keys;
+
+std::string WithPortName(const char* format, const std::string& name) {
+  std::string text = format;
+  return text.replace(text.find("%s"), 2, name);
+}
 
 }  // namespace
 
 std::unique_ptr<engine::LineDriver> MakeModemLine() { return std::make_unique<ModemLine>(); }
+
+ModemLine::~ModemLine() { LineClose(); }
+
+int ModemLine::LineOpen(engine::LineEventHandler handler) {
+  handler_ = std::move(handler);
+  const std::string name = ComapiFindModem(CfgRead(keys::kModemSearchFromCom), CfgRead(keys::kModemSearchToCom));
+  if (name.empty()) {
+    Raise(engine::EV_FATAL, "COMAPI: Unable to detect Modem or Ta!\nShutting down.");
+    return 1;
+  }
+  W32UartPort* port = nullptr;
+  if (W32UartOpen(name, CfgRead(keys::kModemBitrate), 8, kNoParity, 1, &port) != 0) {
+    Raise(engine::EV_FATAL, WithPortName("COMAPI: Unable to open %s!", name).c_str());
+    return 1;
+  }
+  W32UartSetRingText(CfgRead(keys::kModemRingString), port);
+  std::string reply;
+  if (ComapiCommand(port, CfgRead(keys::kModemInitString), kOk, reply) != 0) {
+    W32UartClose(port);
+    Raise(engine::EV_FATAL, WithPortName("COMAPI: Unable to write initstring to %s!", name).c_str());
+    return 1;
+  }
+  Attach(port, name, handler_);
+  return 0;
+}
+
+void ModemLine::Attach(W32UartPort* port, const std::string& name, engine::LineEventHandler handler) {
+  handler_ = std::move(handler);
+  portName_ = name;
+  port_ = port;
+  W32UartSetCallback(
+      9, [this] { OnRing(); }, port);
+  W32UartSetCallback(
+      7, [this] { OnConnect(); }, port);
+  W32UartSetCallback(
+      8, [this] { OnDisconnect(); }, port);
+  W32UartSetCallback(
+      14, [this] { OnReceive(); }, port);
+}
+
+int ModemLine::LineClose() {
+  StopThread(answerThread_);
+  StopThread(hangUpThread_);
+  StopThread(recordThread_);
+  portName_.clear();
+  W32UartClose(port_.exchange(nullptr));
+  connected_ = false;
+  return 0;
+}
+
+bool ModemLine::LineHasAudio() {
+  W32UartPort* port = port_;
+  return port && connected_ && W32UartBytesWaiting(port) > 0;
+}
+
+void ModemLine::LineResetAudio() {
+  if (W32UartPort* port = port_) W32UartPurge(port);
+}
+
+size_t ModemLine::LineReadAudio(uint8_t* buffer) {
+  W32UartPort* port = port_;
+  if (!port || !connected_) return 0;
+  const size_t count = std::min(W32UartBytesWaiting(port), engine::kRxBufferBytes);
+  if (W32UartReadBlock(
+          buffer, count, [this](W32UartPort*) { Raise(engine::EV_AUDIO_IN); }, port) != 0)
+    return 0;
+  return count;
+}
+
+void ModemLine::LineWriteAudio(const uint8_t* bytes, size_t count) {
+  W32UartPort* port = port_;
+  // Outside a connection the modem would take the audio as commands.
+  if (!port || !connected_ || hangingUp_) return;
+  W32UartWriteBlock(
+      bytes, count, [this](W32UartPort*) { Raise(engine::EV_TX_READY); }, port);
+}
+
+void ModemLine::Raise(int code, const void* payload) {
+  std::lock_guard lock(eventLock_);
+  if (handler_) handler_(code, payload);
+}
 
 }  // namespace parlavo::modem

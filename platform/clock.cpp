@@ -22,7 +22,14 @@ bool InterruptibleSleep(std::chrono::nanoseconds duration, std::stop_token stop)
   return !wake.wait_for(lock, stop, duration, [] { return false; }) && !stop.stop_requested();
 }
 
+int64_t RealTickMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
 }  // namespace
+
+int64_t Clock::TickMs() { return RealTickMs(); }
 
 Clock& GetClock() { return *currentClock.load(); }
 
@@ -56,5 +63,7 @@ LocalTime TestClock::LocalNow() {
 bool TestClock::SleepFor(std::chrono::milliseconds duration, std::stop_token stop) {
   return InterruptibleSleep(std::chrono::duration_cast<std::chrono::nanoseconds>(duration) / speedup_, stop);
 }
+
+int64_t TestClock::TickMs() { return RealTickMs() * speedup_; }
 
 }  // namespace parlavo::os

@@ -29,6 +29,9 @@ class Clock {
   // Sleeps for `duration` of this clock's time. Returns false at once when
   // `stop` is requested before or during the sleep, true otherwise.
   virtual bool SleepFor(std::chrono::milliseconds duration, std::stop_token stop = {}) = 0;
+  // Milliseconds of this clock's time since a fixed point; never goes back.
+  // Measures how long ago something happened on the same clock as the sleeps.
+  virtual int64_t TickMs();
 };
 
 // The clock in force: the system clock unless a test installed another.
@@ -51,6 +54,7 @@ class TestClock final : public Clock {
   void SetLocalTime(const LocalTime& time);
   LocalTime LocalNow() override;
   bool SleepFor(std::chrono::milliseconds duration, std::stop_token stop = {}) override;
+  int64_t TickMs() override;
 
  private:
   int speedup_;
@@ -63,5 +67,7 @@ class TestClock final : public Clock {
 inline bool SleepMs(int64_t ms, std::stop_token stop = {}) {
   return GetClock().SleepFor(std::chrono::milliseconds(ms), stop);
 }
+// Shorthand for GetClock().TickMs().
+inline int64_t TickMs() { return GetClock().TickMs(); }
 
 }  // namespace parlavo::os

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include "backends/choose_line.h"
+#include "config/config_store.h"
 #include "tests/support/temp_dir.h"
 
 namespace parlavo::capi {
@@ -55,6 +56,10 @@ TEST(ChooseLineDriver, ComDeviceChoosesTheBackEnd) {
   EXPECT_EQ(backends::ChooseLineDriver(1), nullptr);
   EXPECT_EQ(backends::ChooseLineDriver(7), nullptr);
 
+  // The modem back end; with a search range from 2 to 1 it probes no port.
+  parlavo::test::TempWorkDir dir;
+  config::CfgWrite(config::keys::kModemSearchFromCom, 2);
+  config::CfgWrite(config::keys::kModemSearchToCom, 1);
   auto modem = backends::ChooseLineDriver(3);
   ASSERT_NE(modem, nullptr);
   std::string fatal;
@@ -62,7 +67,7 @@ TEST(ChooseLineDriver, ComDeviceChoosesTheBackEnd) {
     if (code == engine::EV_FATAL) fatal = static_cast<const char*>(text);
   }),
             0);
-  EXPECT_EQ(fatal, "COMAPI: The modem line is not available in this version.\nShutting down.");
+  EXPECT_EQ(fatal, "COMAPI: Unable to detect Modem or Ta!\nShutting down.");
 }
 
 }  // namespace

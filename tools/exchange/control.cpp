@@ -33,7 +33,7 @@ std::chrono::milliseconds Millis(const std::string& text) {
   return std::chrono::milliseconds(std::strtol(text.c_str(), nullptr, 10));
 }
 
-std::string CallCommand(Exchange& exchange, const std::vector<std::string>& options, bool outgoing) {
+std::string CallCommand(Exchange& exchange, ModemSim* modem, const std::vector<std::string>& options, bool outgoing) {
   CallScript script;
   std::string error;
   if (!ParseCallOptions(options, script, error)) return "ERR " + error;
@@ -41,22 +41,23 @@ std::string CallCommand(Exchange& exchange, const std::vector<std::string>& opti
     exchange.SetOutgoingScript(script);
     return "OK";
   }
-  const int id = exchange.PlaceCall(script, error);
+  const int id = modem ? modem->PlaceCall(script, error) : exchange.PlaceCall(script, error);
   return id ? "OK " + std::to_string(id) : "ERR " + error;
 }
 
 }  // namespace
 
-std::string ExecuteControl(Exchange& exchange, const std::vector<std::string>& words, std::atomic<bool>& quit) {
+std::string ExecuteControl(Exchange& exchange, const std::vector<std::string>& words, std::atomic<bool>& quit,
+                           ModemSim* modem) {
   if (words.empty()) return "ERR empty command";
   const std::string& command = words[0];
   const std::vector<std::string> rest(words.begin() + 1, words.end());
-  if (command == "call" || command == "outgoing") return CallCommand(exchange, rest, command == "outgoing");
+  if (command == "call" || command == "outgoing") return CallCommand(exchange, modem, rest, command == "outgoing");
   if (command == "status") {
     const auto s = exchange.Status();
     return "OK registered=" + std::to_string(s.registered) + " listening=" + std::to_string(s.listening) +
            " cip_mask=" + std::to_string(s.cipMask) + " registrations=" + std::to_string(s.registrations) +
-           " violations=" + std::to_string(s.violations);
+           " violations=" + std::to_string(s.violations) + (modem ? " " + modem->StatusLine() : "");
   }
   if (command == "quit") {
     quit = true;
@@ -64,17 +65,18 @@ std::string ExecuteControl(Exchange& exchange, const std::vector<std::string>& w
   }
   if (rest.empty()) return "ERR missing argument";
   const int id = std::atoi(rest[0].c_str());
-  if (command == "wait-listen") return exchange.WaitListening(Millis(rest[0])) ? "OK" : "TIMEOUT";
+  if (command == "wait-listen")
+    return (modem ? modem->WaitReady(Millis(rest[0])) : exchange.WaitListening(Millis(rest[0]))) ? "OK" : "TIMEOUT";
   if (command == "hangup") {
-    exchange.HangUp(id);
+    modem ? modem->HangUp(id) : exchange.HangUp(id);
     return "OK";
   }
   if (command == "report") {
-    const auto report = exchange.Report(id);
+    const auto report = modem ? modem->Report(id) : exchange.Report(id);
     return report ? "CALL " + report->Line() : "ERR no call " + rest[0];
   }
   if (command == "wait" && rest.size() == 2) {
-    const auto report = exchange.WaitCallEnded(id, Millis(rest[1]));
+    const auto report = modem ? modem->WaitCallEnded(id, Millis(rest[1])) : exchange.WaitCallEnded(id, Millis(rest[1]));
     return report ? "DONE " + report->Line() : "TIMEOUT";
   }
   return "ERR unknown command " + command;
@@ -108,7 +110,7 @@ void ControlServer::AcceptLoop() {
 
 void ControlServer::Serve(int fd) {
   for (std::string line; ReadLine(fd, line);) {
-    const std::string reply = ExecuteControl(exchange_, Split(line), quit_) + "\n";
+    const std::string reply = ExecuteControl(exchange_, Split(line), quit_, modem_) + "\n";
     if (!WriteAll(fd, reply.data(), reply.size())) return;
   }
 }

@@ -17,15 +17,20 @@
 #include <vector>
 
 #include "tools/exchange/exchange.h"
+#include "tools/exchange/modem_sim.h"
 
 namespace parlavo::exchange {
 
-// Carries out one command; sets `quit` for "quit".
-std::string ExecuteControl(Exchange& exchange, const std::vector<std::string>& words, std::atomic<bool>& quit);
+// Carries out one command; sets `quit` for "quit". With a simulated modem,
+// calls ring on the modem, and wait-listen waits for the product to have
+// initialised it.
+std::string ExecuteControl(Exchange& exchange, const std::vector<std::string>& words, std::atomic<bool>& quit,
+                           ModemSim* modem = nullptr);
 
 class ControlServer {
  public:
-  ControlServer(Exchange& exchange, std::atomic<bool>& quit) : exchange_(exchange), quit_(quit) {}
+  ControlServer(Exchange& exchange, std::atomic<bool>& quit, ModemSim* modem = nullptr)
+      : exchange_(exchange), quit_(quit), modem_(modem) {}
   ~ControlServer();
   bool Start(int port, std::string& error);
 
@@ -35,6 +40,7 @@ class ControlServer {
 
   Exchange& exchange_;
   std::atomic<bool>& quit_;
+  ModemSim* modem_;
   int listenFd_ = -1;
   std::thread acceptThread_;
   std::vector<std::thread> sessions_;

@@ -1,5 +1,5 @@
 // parlavo-exchange: the simulated exchange for tests and demonstrations.
-//   parlavo-exchange serve [--port P] [--control-port C] [--log DIR]
+//   parlavo-exchange serve [--port P] [--control-port C] [--log DIR] [--modem PATH]
 //   parlavo-exchange call --port P [call options] [--wait SECONDS]
 //   parlavo-exchange outgoing --port P [call options]
 //   parlavo-exchange status|quit --port P
@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ constexpr int kExitViolation = 3;
 
 void PrintUsage(FILE* out) {
   std::fputs(
-      "usage: parlavo-exchange serve [--port P] [--control-port C] [--log DIR]\n"
+      "usage: parlavo-exchange serve [--port P] [--control-port C] [--log DIR] [--modem PATH]\n"
       "       parlavo-exchange call --port P [--from N] [--to N] [--cip V] [--voice FILE] [--voice-at S]\n"
       "                             [--keys K] [--keys-at S] [--hangup-after S|never] [--ring S] [--speed X]\n"
       "                             [--wait S]\n"
@@ -56,6 +57,7 @@ int Serve(Args args) {
   const int port = std::atoi(TakeOption(args, "--port", std::to_string(kDefaultPort)).c_str());
   const int controlPort = std::atoi(TakeOption(args, "--control-port", std::to_string(port + 1)).c_str());
   const std::string logDir = TakeOption(args, "--log", ".");
+  const std::string modemPath = TakeOption(args, "--modem", "");
   if (!args.empty()) return PrintUsage(stderr), 2;
   std::filesystem::create_directories(logDir);
 
@@ -71,18 +73,22 @@ int Serve(Args args) {
                           }};
   Exchange exchange(options);
   std::atomic<bool> quit = false;
-  ControlServer control(exchange, quit);
+  std::unique_ptr<ModemSim> modem;
+  if (!modemPath.empty()) modem = std::make_unique<ModemSim>(modemPath, logDir);
+  ControlServer control(exchange, quit, modem.get());
   std::string error;
-  if (!exchange.Start(error) || !control.Start(controlPort, error)) {
+  if (!exchange.Start(error) || (modem && !modem->Start(error)) || !control.Start(controlPort, error)) {
     std::fprintf(stderr, "parlavo-exchange: %s\n", error.c_str());
     return 1;
   }
   std::printf("parlavo-exchange: CAPI on 127.0.0.1:%d, control on 127.0.0.1:%d, log in %s\n", exchange.port(),
               controlPort, logDir.c_str());
+  if (modem) std::printf("parlavo-exchange: simulated modem at %s; calls ring on it\n", modemPath.c_str());
   std::fflush(stdout);
   const timespec poll{0, 100'000'000};
   while (!quit && sigtimedwait(&signals, nullptr, &poll) < 0) {
   }
+  if (modem) modem->Stop();
   exchange.Stop();
   return exchange.Status().violations ? kExitViolation : 0;
 }

@@ -1,0 +1,164 @@
+// The modem back end over a fake port: rings, the answer, the connected
+// call and both ways of hanging up.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "config/config_store.h"
+#include "modem/modem_internal.h"
+#include "platform/clock.h"
+#include "tests/modem/fake_device.h"
+#include "tests/support/temp_dir.h"
+
+namespace parlavo::modem::test {
+namespace {
+
+class ModemLineTest : public ::testing::Test {
+ protected:
+  void SetUp() override { os::SetClock(&clock_); }
+  void TearDown() override {
+    line_.LineClose();
+    os::SetClock(nullptr);
+    EXPECT_FALSE(overlapped_) << "line events reached the engine at the same time";
+  }
+  int Count(int code) {
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(std::count(codes_.begin(), codes_.end(), code));
+  }
+
+  void Attach(std::optional<unsigned> lines) {
+    auto device = std::make_unique<FakeDevice>(lines);
+    device_ = device.get();
+    line_.Attach(W32UartOpenDevice(std::move(device)), "COM9:", [this](int code, const void* payload) {
+      if (inside_.fetch_add(1) > 0) overlapped_ = true;
+      {
+        std::lock_guard lock(mutex_);
+        codes_.push_back(code);
+        if (code == engine::EV_CALL_OFFERED) offers_.push_back(*static_cast<const engine::CallInfo*>(payload));
+      }
+      if (code == engine::EV_AUDIO_IN && readAudio_) {
+        // As the engine does: read what waits, then take a while over it.
+        static uint8_t buffer[engine::kRxBufferBytes];
+        line_.LineReadAudio(buffer);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      }
+      --inside_;
+    });
+  }
+  void Connect() {
+    if (device_->ModemLines()) {
+      device_->SetLines(kMsCtsOn | kMsRlsdOn);
+      device_->Push(kEvRlsd);
+    } else {
+      device_->Push(0, "\r\nCONNECT\r\n");
+    }
+  }
+  std::vector<int> Codes() {
+    std::lock_guard lock(mutex_);
+    return codes_;
+  }
+  std::vector<int> AwaitCodes(size_t count) {
+    EXPECT_TRUE(Eventually([&] { return Codes().size() >= count; }));
+    std::lock_guard lock(mutex_);
+    return std::exchange(codes_, {});
+  }
+
+  parlavo::test::TempWorkDir dir_;
+  os::TestClock clock_{10};
+  ModemLine line_;
+  FakeDevice* device_ = nullptr;
+  std::mutex mutex_;
+  std::vector<int> codes_;
+  std::vector<engine::CallInfo> offers_;
+  std::atomic<int> inside_{0};
+  std::atomic<bool> overlapped_{false};
+  bool readAudio_ = false;
+};
+
+using engine::EV_AUDIO_CLOSED;
+using engine::EV_AUDIO_IN;
+using engine::EV_CALL_ENDED;
+using engine::EV_CONNECTED;
+using engine::EV_TX_READY;
+
+// With modem lines the hang-up drops DTR and the carrier's end ends the
+// call; without them "+++", a pause and "ATH", and a modem that reports no
+// carrier change gets the call ended all the same.
+TEST_F(ModemLineTest, HangUpDropsDtrOrEscapesToCommandMode) {
+  for (const std::optional<unsigned> lines : {std::optional<unsigned>(kMsCtsOn), std::optional<unsigned>()}) {
+    Attach(lines);
+    const uint8_t audio[] = {1, 2, 3};
+    line_.LineWriteAudio(audio, sizeof audio);
+    EXPECT_EQ("", device_->Written()) << "no audio to a modem in command mode";
+
+    Connect();
+    EXPECT_EQ((std::vector<int>{EV_CONNECTED, EV_TX_READY, EV_AUDIO_IN}), AwaitCodes(3));
+    EXPECT_TRUE(line_.LineIsConnected());
+    line_.LineWriteAudio(audio, sizeof audio);
+    EXPECT_EQ((std::vector<int>{EV_TX_READY}), AwaitCodes(1)) << "the send completion";
+
+    line_.LineHangUp();
+    line_.LineHangUp();
+    if (lines) {
+      ASSERT_TRUE(Eventually([&] { return device_->DtrChanges() == "01"; }));
+      device_->SetLines(kMsCtsOn);
+      device_->Push(kEvRlsd);
+    }
+    EXPECT_EQ((std::vector<int>{EV_AUDIO_CLOSED, EV_CALL_ENDED}), AwaitCodes(2));
+    EXPECT_FALSE(line_.LineIsConnected());
+    const std::string escape = device_->Written().substr(3);
+    EXPECT_EQ(lines ? "" : "+++ATH\r", escape);
+    Connect();  // the next call's carrier is seen again
+    EXPECT_EQ((std::vector<int>{EV_CONNECTED, EV_TX_READY, EV_AUDIO_IN}), AwaitCodes(3));
+    line_.LineClose();
+  }
+}
+
+// Rings every second with an answer delay of 5 s: one offer, then "ATA"
+// about 5 s after it while the rings go on.
+TEST_F(ModemLineTest, RepeatedRingsMakeOneCallAnsweredAfterTheDelay) {
+  Attach(kMsCtsOn);
+  std::atomic<int64_t> answeredAt = 0;
+  device_->AnswerWrites([&](const std::string& text) {
+    if (text == "ATA\r") answeredAt = os::TickMs();
+    return std::string();
+  });
+  int64_t offeredAt = 0;
+  for (int ring = 0; ring < 9 && answeredAt == 0; ++ring) {
+    device_->Push(kEvRing, "\r\nRING 0301234567;12345\r\n");
+    os::SleepMs(1000);
+    std::lock_guard lock(mutex_);
+    if (offeredAt == 0 && !offers_.empty()) offeredAt = os::TickMs();
+  }
+  ASSERT_NE(0, answeredAt.load());
+  std::lock_guard lock(mutex_);
+  ASSERT_EQ(1u, offers_.size());
+  EXPECT_EQ("0301234567", offers_[0].caller);
+  EXPECT_EQ("0301234567", offers_[0].callerNumber);
+  EXPECT_EQ("12345", offers_[0].called);
+  EXPECT_GE(answeredAt - offeredAt, 4000);
+}
+
+// The carrier comes and goes within the second the answer thread waits for
+// it, while received audio keeps completion threads busy: the call ends once,
+// and the engine gets one event at a time.
+TEST_F(ModemLineTest, ShortCallEndsOnceAndItsEventsComeOneAtATime) {
+  config::CfgWrite(config::keys::kDefaultAnswerDelay, 0);
+  readAudio_ = true;
+  Attach(std::nullopt);
+  device_->AnswerWrites([](const std::string& text) {
+    return text == "ATA\r" ? "\r\nCONNECT\r\n" + std::string(3500, 'x') + "\r\nNO CARRIER\r\n" : std::string();
+  });
+  device_->Push(0, "\r\nRING 0301234567;12345\r\n");
+  ASSERT_TRUE(Eventually([&] { return Count(EV_CALL_ENDED) > 0; }));
+  os::SleepMs(2000);  // past the answer thread's wait for the carrier
+  EXPECT_EQ(1, Count(engine::EV_CALL_OFFERED));
+  EXPECT_EQ(1, Count(EV_CONNECTED));
+  EXPECT_EQ(1, Count(EV_CALL_ENDED));
+  EXPECT_GE(Count(EV_AUDIO_IN), 2);
+}
+
+}  // namespace
+}  // namespace parlavo::modem::test
