@@ -1,0 +1,26 @@
+#pragma once
+// Carries the engine's sigFunc events to the main window: the record work of
+// each event is done at once on the engine's thread (CallRecordKeeper), and
+// what the window must be told is queued to the window's thread as owned
+// copies (texts, records).
+
+#include "engine/answer.h"
+#include "frontend/call_record_keeper.h"
+
+namespace parlavo::ui {
+
+class MainWindow;
+
+class EngineBridge {
+ public:
+  // `window` must outlive the engine (AnswerStop comes before it is destroyed).
+  explicit EngineBridge(MainWindow* window) : window_(window) {}
+  // The receiver to hand to AnswerStart.
+  engine::SigFunc SigFunc();
+
+ private:
+  frontend::CallRecordKeeper keeper_;
+  MainWindow* window_;
+};
+
+}  // namespace parlavo::ui

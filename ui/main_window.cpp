@@ -1,0 +1,259 @@
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeView>
+
+#include "config/config_store.h"
+#include "ui/call_list_model.h"
+#include "ui/call_rules.h"
+#include "ui/message_box.h"
+#include "ui/placement.h"
+#include "ui/sound_player.h"
+#include "ui/stored_calls.h"
+
+namespace parlavo::ui {
+namespace keys = config::keys;
+using namespace frontend;
+
+namespace {
+
+// Column widths in dialog units (a quarter of the font's average character width).
+constexpr int kColumnDialogUnits[kColumnCount] = {70, 30, 30, 20, 50};
+constexpr int kDialogUnitsPerBase = 4;
+
+}  // namespace
+
+MainWindow::MainWindow(WindowServices services, QWidget* parent)
+    : QMainWindow(parent), services_(std::move(services)) {
+  setWindowTitle(qtTrId("s510"));
+  setWindowIcon(QIcon(":/res/icons/parlavo.svg"));
+  BuildCallList();
+  BuildMenuBar();
+  BuildToolBar();
+  BuildContextMenus();
+  statusLabel_ = new QLabel(this);
+  statusBar()->addWidget(statusLabel_, 1);
+  Notify(config::CfgRead(keys::kParlavoActive) ? kStatusActive : kStatusDisabled);
+  UpdateToolBar();
+  const int runCount = config::CfgRead(keys::kParlavoRunCnt);
+  if (runCount == 0) QTimer::singleShot(0, this, [this] { RunCommand(kCmdProperties); });
+  config::CfgWrite(keys::kParlavoRunCnt, runCount + 1);
+  qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+
+QSize MainWindow::DefaultSize() const {
+  int width = 0;
+  for (const int units : kColumnDialogUnits) width += units * fontMetrics().averageCharWidth() / kDialogUnitsPerBase;
+  width += 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2 * list_->frameWidth();
+  return {width, width * 2 / 3};
+}
+
+void MainWindow::BuildCallList() {
+  model_ = new CallListModel(this);
+  list_ = new QTreeView(this);
+  list_->setObjectName("callList");
+  list_->setModel(model_);
+  list_->setRootIsDecorated(false);
+  list_->setUniformRowHeights(true);
+  list_->setAllColumnsShowFocus(true);
+  list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list_->setIconSize(QSize(16, 16));
+  list_->header()->setSectionsClickable(true);
+  list_->header()->setSortIndicatorShown(false);
+  list_->header()->setStretchLastSection(false);
+  for (int column = 0; column < kColumnCount; ++column)
+    list_->setColumnWidth(column, kColumnDialogUnits[column] * fontMetrics().averageCharWidth() / kDialogUnitsPerBase);
+  setCentralWidget(list_);
+
+  connect(list_->header(), &QHeaderView::sectionClicked, this, [this](int column) { model_->sort(column); });
+  connect(list_, &QAbstractItemView::doubleClicked, this, [this] { RunCommand(kCmdPlay); });
+  connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::UpdateToolBar);
+  connect(model_, &QAbstractItemModel::rowsInserted, this, &MainWindow::UpdateToolBar);
+  connect(model_, &QAbstractItemModel::modelReset, this, &MainWindow::UpdateToolBar);
+  connect(model_, &QAbstractItemModel::rowsRemoved, this,
+          [this] { SetCommandEnabled(kCmdPlayAll, model_->rowCount() > 0); });
+}
+
+void MainWindow::Handle(const WindowRequest& request) {
+  switch (request.kind) {
+    case WindowRequest::Kind::Post:
+      Notify(request.code, QString::fromStdString(request.text), request.record);
+      break;
+    case WindowRequest::Kind::PlaySound:
+      services_.sound->Play(QString::fromStdString(request.text));
+      break;
+    case WindowRequest::Kind::Close:
+      CloseWithoutAsking();
+      break;
+  }
+}
+
+void MainWindow::Notify(int code, const QString& text, const engine::CallRecord& record) {
+  switch (code) {
+    case kShowWarning:
+      services_.messageBox(this, text, qtTrId("s510"), MB_OK | MB_ICONWARNING);
+      break;
+    case kShowError:
+    case kShowFatal:
+      services_.messageBox(this, text, qtTrId("s510"), MB_OK | MB_ICONERROR);
+      break;
+    case kAddCall:
+      AddCall(record);
+      break;
+    case kReloadList:
+      ReloadCalls();
+      break;
+    case kShowPopup:
+      emit CallerPopupRequested(record);
+      break;
+    case kClosePopup:
+      emit CallerPopupClosed();
+      break;
+    case kStatusActive:
+      ShowStatus(qtTrId("s510") + QStringLiteral(" v") + QStringLiteral(PARLAVO_VERSION));
+      SetCommandChecked(kCmdActive, true);
+      break;
+    case kStatusDisabled:
+      ShowStatus(qtTrId("s514"));
+      SetCommandChecked(kCmdActive, false);
+      break;
+    case kStatusConverting:
+      ShowStatus(qtTrId("s515"));
+      break;
+    case kStatusRecordingWelcome:
+      ShowStatus(qtTrId("s516"));
+      break;
+    default:
+      break;
+  }
+}
+
+void MainWindow::ShowStatus(const QString& text) { statusLabel_->setText(text); }
+
+void MainWindow::ReloadCalls() { model_->ResetCalls(ReadStoredCalls()); }
+
+void MainWindow::AddCall(const engine::CallRecord& record) {
+  const QModelIndex index = model_->index(model_->InsertCall(record), kColumnCaller);
+  list_->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  list_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+  list_->scrollTo(index);
+  if (!config::CfgRead(keys::kWindowRestore)) return;
+  if (isMinimized()) showNormal();
+  if (isHidden()) RunCommand(kCmdShowWindow);
+}
+
+std::vector<int> MainWindow::SelectedRows() const {
+  std::vector<int> rows;
+  for (const QModelIndex& index : list_->selectionModel()->selectedRows()) rows.push_back(index.row());
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+SelectionCounts MainWindow::Counts() const {
+  SelectionCounts counts;
+  for (int row = 0; row < model_->rowCount(); ++row)
+    if (model_->Record(row).length) ++counts.withMessage;
+  for (const int row : SelectedRows()) {
+    ++counts.selected;
+    if (model_->Record(row).length) ++counts.selectedWithMessage;
+  }
+  return counts;
+}
+
+QList<int> MainWindow::ColumnWidths() const {
+  QList<int> widths;
+  for (int column = 0; column < kColumnCount; ++column) widths.append(list_->columnWidth(column));
+  return widths;
+}
+
+void MainWindow::SetColumnWidths(const QList<int>& widths) {
+  if (widths.size() != kColumnCount) return;
+  for (int column = 0; column < kColumnCount; ++column) list_->setColumnWidth(column, widths[column]);
+}
+
+void MainWindow::SetControlsHidden(bool hidden) {
+  controlsHidden_ = hidden;
+  menuBar()->setVisible(!hidden);
+  toolBar_->setVisible(!hidden);
+  statusBar()->setVisible(!hidden);
+  SetCommandChecked(kCmdHideControls, hidden);
+}
+
+void MainWindow::CloseWithoutAsking() {
+  closeWithoutAsking_ = true;
+  close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!closeWithoutAsking_ &&
+      services_.askOnce(this, qtTrId("s564"), keys::kWindowConfirmExit.name.data(), MB_YESNO | MB_ICONQUESTION) !=
+          IDYES) {
+    event->ignore();
+    return;
+  }
+  SavePlacement(this);
+  event->accept();
+  emit CloseAccepted();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) list_->setFocus();
+  QMainWindow::changeEvent(event);
+}
+
+void MainWindow::ShowContextMenu(const QPoint& globalPos) {
+  UpdateMenus();
+  contextMenu_->popup(globalPos);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  const auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != this) return false;
+  if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // The accelerators win over the menu bar's mnemonics (Alt+C is also "&Call").
+    const int accelerator = AcceleratorCommand(*key);
+    if (event->type() == QEvent::ShortcutOverride) {
+      if (accelerator) event->accept();
+      return accelerator != 0;
+    }
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const int command = accelerator                                  ? accelerator
+                        : watched == list_ && enter                  ? int(kCmdPlay)
+                        : watched == list_ && key->key() == Qt::Key_Delete ? int(kCmdDelete)
+                                                                     : 0;
+    if (command) RunCommand(command);
+    return command != 0;
+  }
+  if (event->type() == QEvent::ContextMenu && (watched == list_ || watched == list_->viewport())) {
+    auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+    QPoint at = menuEvent->globalPos();
+    if (menuEvent->reason() == QContextMenuEvent::Keyboard) {
+      const std::vector<int> rows = SelectedRows();
+      const QRect rect = rows.empty() ? QRect() : list_->visualRect(model_->index(rows.front(), kColumnCaller));
+      at = list_->viewport()->mapToGlobal(rows.empty() ? QPoint(0, 0) : rect.center());
+    }
+    ShowContextMenu(at);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace parlavo::ui
