@@ -383,5 +383,45 @@ Er du sikker på, at du vil slette dem alligevel?</translation>
         <source>&amp;No</source>
         <translation>&amp;Nej</translation>
     </message>
+    <message id="x_about_product">
+        <source>Parlavo for Linux</source>
+        <translation>Parlavo til Linux</translation>
+    </message>
+    <message id="x_about_authors">
+        <source>The authors</source>
+        <translation>Forfatterne</translation>
+    </message>
+    <message id="x_about_author1">
+        <source>Written by the Parlavo developers.</source>
+        <translation>Skrevet af Parlavos udviklere.</translation>
+    </message>
+    <message id="x_about_author2">
+        <source>Texts translated by the Parlavo translators.</source>
+        <translation>Teksterne er oversat af Parlavos oversættere.</translation>
+    </message>
+    <message id="x_filter_wave">
+        <source>Wave file</source>
+        <translation>Wave-fil</translation>
+    </message>
+    <message id="x_filter_welcome">
+        <source>Welcome text</source>
+        <translation>Velkomsttekst</translation>
+    </message>
+    <message id="x_filter_all">
+        <source>All files</source>
+        <translation>Alle filer</translation>
+    </message>
+    <message id="x_save_failed">
+        <source>The call could not be saved as %1.</source>
+        <translation>Opkaldet kunne ikke gemmes som %1.</translation>
+    </message>
+    <message id="x_no_sound_device">
+        <source>No sound device: Parlavo plays no sound.</source>
+        <translation>Ingen lydenhed: Parlavo afspiller ingen lyd.</translation>
+    </message>
+    <message id="x_sound_failed">
+        <source>The sound %1 cannot be played.</source>
+        <translation>Lyden %1 kan ikke afspilles.</translation>
+    </message>
 </context>
 </TS>

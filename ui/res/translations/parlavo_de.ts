@@ -383,5 +383,45 @@ Möchten Sie sie trotzdem löschen?</translation>
         <source>&amp;No</source>
         <translation>&amp;Nein</translation>
     </message>
+    <message id="x_about_product">
+        <source>Parlavo for Linux</source>
+        <translation>Parlavo für Linux</translation>
+    </message>
+    <message id="x_about_authors">
+        <source>The authors</source>
+        <translation>Die Autoren</translation>
+    </message>
+    <message id="x_about_author1">
+        <source>Written by the Parlavo developers.</source>
+        <translation>Geschrieben von den Entwicklern von Parlavo.</translation>
+    </message>
+    <message id="x_about_author2">
+        <source>Texts translated by the Parlavo translators.</source>
+        <translation>Texte übersetzt von den Übersetzern von Parlavo.</translation>
+    </message>
+    <message id="x_filter_wave">
+        <source>Wave file</source>
+        <translation>Wave-Datei</translation>
+    </message>
+    <message id="x_filter_welcome">
+        <source>Welcome text</source>
+        <translation>Begrüßungstext</translation>
+    </message>
+    <message id="x_filter_all">
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message id="x_save_failed">
+        <source>The call could not be saved as %1.</source>
+        <translation>Der Anruf konnte nicht als %1 gespeichert werden.</translation>
+    </message>
+    <message id="x_no_sound_device">
+        <source>No sound device: Parlavo plays no sound.</source>
+        <translation>Kein Audiogerät: Parlavo gibt keinen Ton aus.</translation>
+    </message>
+    <message id="x_sound_failed">
+        <source>The sound %1 cannot be played.</source>
+        <translation>Der Klang %1 kann nicht abgespielt werden.</translation>
+    </message>
 </context>
 </TS>

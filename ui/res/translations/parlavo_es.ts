@@ -383,5 +383,45 @@ Are you sure you want to delete them anyway?</source>
         <source>&amp;No</source>
         <translation>&amp;No</translation>
     </message>
+    <message id="x_about_product">
+        <source>Parlavo for Linux</source>
+        <translation>Parlavo para Linux</translation>
+    </message>
+    <message id="x_about_authors">
+        <source>The authors</source>
+        <translation>Los autores</translation>
+    </message>
+    <message id="x_about_author1">
+        <source>Written by the Parlavo developers.</source>
+        <translation>Escrito por los desarrolladores de Parlavo.</translation>
+    </message>
+    <message id="x_about_author2">
+        <source>Texts translated by the Parlavo translators.</source>
+        <translation>Textos traducidos por los traductores de Parlavo.</translation>
+    </message>
+    <message id="x_filter_wave">
+        <source>Wave file</source>
+        <translation>Archivo wave</translation>
+    </message>
+    <message id="x_filter_welcome">
+        <source>Welcome text</source>
+        <translation>Mensaje de bienvenida</translation>
+    </message>
+    <message id="x_filter_all">
+        <source>All files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message id="x_save_failed">
+        <source>The call could not be saved as %1.</source>
+        <translation>No se pudo guardar la llamada como %1.</translation>
+    </message>
+    <message id="x_no_sound_device">
+        <source>No sound device: Parlavo plays no sound.</source>
+        <translation>No hay dispositivo de sonido: Parlavo no reproduce sonido.</translation>
+    </message>
+    <message id="x_sound_failed">
+        <source>The sound %1 cannot be played.</source>
+        <translation>No se puede reproducir el sonido %1.</translation>
+    </message>
 </context>
 </TS>

@@ -383,5 +383,45 @@ Haluatko silti poistaa ne?</translation>
         <source>&amp;No</source>
         <translation>&amp;Ei</translation>
     </message>
+    <message id="x_about_product">
+        <source>Parlavo for Linux</source>
+        <translation>Parlavo Linuxille</translation>
+    </message>
+    <message id="x_about_authors">
+        <source>The authors</source>
+        <translation>Tekijät</translation>
+    </message>
+    <message id="x_about_author1">
+        <source>Written by the Parlavo developers.</source>
+        <translation>Kirjoittaneet Parlavon kehittäjät.</translation>
+    </message>
+    <message id="x_about_author2">
+        <source>Texts translated by the Parlavo translators.</source>
+        <translation>Tekstit ovat kääntäneet Parlavon kääntäjät.</translation>
+    </message>
+    <message id="x_filter_wave">
+        <source>Wave file</source>
+        <translation>Wave-tiedosto</translation>
+    </message>
+    <message id="x_filter_welcome">
+        <source>Welcome text</source>
+        <translation>Tervehdys</translation>
+    </message>
+    <message id="x_filter_all">
+        <source>All files</source>
+        <translation>Kaikki tiedostot</translation>
+    </message>
+    <message id="x_save_failed">
+        <source>The call could not be saved as %1.</source>
+        <translation>Puhelua ei voitu tallentaa nimellä %1.</translation>
+    </message>
+    <message id="x_no_sound_device">
+        <source>No sound device: Parlavo plays no sound.</source>
+        <translation>Ei äänilaitetta: Parlavo ei toista ääntä.</translation>
+    </message>
+    <message id="x_sound_failed">
+        <source>The sound %1 cannot be played.</source>
+        <translation>Ääntä %1 ei voi toistaa.</translation>
+    </message>
 </context>
 </TS>

@@ -383,5 +383,45 @@ Voulez-vous vraiment les supprimer quand même ?</translation>
         <source>&amp;No</source>
         <translation>&amp;Non</translation>
     </message>
+    <message id="x_about_product">
+        <source>Parlavo for Linux</source>
+        <translation>Parlavo pour Linux</translation>
+    </message>
+    <message id="x_about_authors">
+        <source>The authors</source>
+        <translation>Les auteurs</translation>
+    </message>
+    <message id="x_about_author1">
+        <source>Written by the Parlavo developers.</source>
+        <translation>Écrit par les développeurs de Parlavo.</translation>
+    </message>
+    <message id="x_about_author2">
+        <source>Texts translated by the Parlavo translators.</source>
+        <translation>Textes traduits par les traducteurs de Parlavo.</translation>
+    </message>
+    <message id="x_filter_wave">
+        <source>Wave file</source>
+        <translation>Fichier wave</translation>
+    </message>
+    <message id="x_filter_welcome">
+        <source>Welcome text</source>
+        <translation>Message d'accueil</translation>
+    </message>
+    <message id="x_filter_all">
+        <source>All files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message id="x_save_failed">
+        <source>The call could not be saved as %1.</source>
+        <translation>Impossible d'enregistrer l'appel sous %1.</translation>
+    </message>
+    <message id="x_no_sound_device">
+        <source>No sound device: Parlavo plays no sound.</source>
+        <translation>Aucun périphérique audio : Parlavo ne joue aucun son.</translation>
+    </message>
+    <message id="x_sound_failed">
+        <source>The sound %1 cannot be played.</source>
+        <translation>Impossible de jouer le son %1.</translation>
+    </message>
 </context>
 </TS>

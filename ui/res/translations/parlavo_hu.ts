@@ -383,5 +383,45 @@ Biztosan törli őket?</translation>
         <source>&amp;No</source>
         <translation>&amp;Nem</translation>
     </message>
+    <message id="x_about_product">
+        <source>Parlavo for Linux</source>
+        <translation>Parlavo Linuxra</translation>
+    </message>
+    <message id="x_about_authors">
+        <source>The authors</source>
+        <translation>A szerzők</translation>
+    </message>
+    <message id="x_about_author1">
+        <source>Written by the Parlavo developers.</source>
+        <translation>Írták a Parlavo fejlesztői.</translation>
+    </message>
+    <message id="x_about_author2">
+        <source>Texts translated by the Parlavo translators.</source>
+        <translation>A szövegeket a Parlavo fordítói fordították.</translation>
+    </message>
+    <message id="x_filter_wave">
+        <source>Wave file</source>
+        <translation>Wave-fájl</translation>
+    </message>
+    <message id="x_filter_welcome">
+        <source>Welcome text</source>
+        <translation>Üdvözlőszöveg</translation>
+    </message>
+    <message id="x_filter_all">
+        <source>All files</source>
+        <translation>Minden fájl</translation>
+    </message>
+    <message id="x_save_failed">
+        <source>The call could not be saved as %1.</source>
+        <translation>A hívást nem sikerült %1 néven menteni.</translation>
+    </message>
+    <message id="x_no_sound_device">
+        <source>No sound device: Parlavo plays no sound.</source>
+        <translation>Nincs hangeszköz: a Parlavo nem játszik le hangot.</translation>
+    </message>
+    <message id="x_sound_failed">
+        <source>The sound %1 cannot be played.</source>
+        <translation>A(z) %1 hang nem játszható le.</translation>
+    </message>
 </context>
 </TS>

@@ -383,5 +383,45 @@ Eliminarle comunque?</translation>
         <source>&amp;No</source>
         <translation>&amp;No</translation>
     </message>
+    <message id="x_about_product">
+        <source>Parlavo for Linux</source>
+        <translation>Parlavo per Linux</translation>
+    </message>
+    <message id="x_about_authors">
+        <source>The authors</source>
+        <translation>Gli autori</translation>
+    </message>
+    <message id="x_about_author1">
+        <source>Written by the Parlavo developers.</source>
+        <translation>Scritto dagli sviluppatori di Parlavo.</translation>
+    </message>
+    <message id="x_about_author2">
+        <source>Texts translated by the Parlavo translators.</source>
+        <translation>Testi tradotti dai traduttori di Parlavo.</translation>
+    </message>
+    <message id="x_filter_wave">
+        <source>Wave file</source>
+        <translation>File wave</translation>
+    </message>
+    <message id="x_filter_welcome">
+        <source>Welcome text</source>
+        <translation>Messaggio di benvenuto</translation>
+    </message>
+    <message id="x_filter_all">
+        <source>All files</source>
+        <translation>Tutti i file</translation>
+    </message>
+    <message id="x_save_failed">
+        <source>The call could not be saved as %1.</source>
+        <translation>Impossibile salvare la chiamata come %1.</translation>
+    </message>
+    <message id="x_no_sound_device">
+        <source>No sound device: Parlavo plays no sound.</source>
+        <translation>Nessun dispositivo audio: Parlavo non riproduce suoni.</translation>
+    </message>
+    <message id="x_sound_failed">
+        <source>The sound %1 cannot be played.</source>
+        <translation>Impossibile riprodurre il suono %1.</translation>
+    </message>
 </context>
 </TS>

@@ -383,5 +383,45 @@ Weet u zeker dat u ze toch wilt verwijderen?</translation>
         <source>&amp;No</source>
         <translation>&amp;Nee</translation>
     </message>
+    <message id="x_about_product">
+        <source>Parlavo for Linux</source>
+        <translation>Parlavo voor Linux</translation>
+    </message>
+    <message id="x_about_authors">
+        <source>The authors</source>
+        <translation>De auteurs</translation>
+    </message>
+    <message id="x_about_author1">
+        <source>Written by the Parlavo developers.</source>
+        <translation>Geschreven door de ontwikkelaars van Parlavo.</translation>
+    </message>
+    <message id="x_about_author2">
+        <source>Texts translated by the Parlavo translators.</source>
+        <translation>Teksten vertaald door de vertalers van Parlavo.</translation>
+    </message>
+    <message id="x_filter_wave">
+        <source>Wave file</source>
+        <translation>Wave-bestand</translation>
+    </message>
+    <message id="x_filter_welcome">
+        <source>Welcome text</source>
+        <translation>Welkomsttekst</translation>
+    </message>
+    <message id="x_filter_all">
+        <source>All files</source>
+        <translation>Alle bestanden</translation>
+    </message>
+    <message id="x_save_failed">
+        <source>The call could not be saved as %1.</source>
+        <translation>Het gesprek kon niet worden opgeslagen als %1.</translation>
+    </message>
+    <message id="x_no_sound_device">
+        <source>No sound device: Parlavo plays no sound.</source>
+        <translation>Geen geluidsapparaat: Parlavo speelt geen geluid af.</translation>
+    </message>
+    <message id="x_sound_failed">
+        <source>The sound %1 cannot be played.</source>
+        <translation>Het geluid %1 kan niet worden afgespeeld.</translation>
+    </message>
 </context>
 </TS>

@@ -383,5 +383,45 @@ Er du sikker på at du vil slette dei likevel?</translation>
         <source>&amp;No</source>
         <translation>&amp;Nei</translation>
     </message>
+    <message id="x_about_product">
+        <source>Parlavo for Linux</source>
+        <translation>Parlavo for Linux</translation>
+    </message>
+    <message id="x_about_authors">
+        <source>The authors</source>
+        <translation>Forfattarane</translation>
+    </message>
+    <message id="x_about_author1">
+        <source>Written by the Parlavo developers.</source>
+        <translation>Skrive av utviklarane til Parlavo.</translation>
+    </message>
+    <message id="x_about_author2">
+        <source>Texts translated by the Parlavo translators.</source>
+        <translation>Tekstane er omsette av omsetjarane til Parlavo.</translation>
+    </message>
+    <message id="x_filter_wave">
+        <source>Wave file</source>
+        <translation>Wave-fil</translation>
+    </message>
+    <message id="x_filter_welcome">
+        <source>Welcome text</source>
+        <translation>Velkomsttekst</translation>
+    </message>
+    <message id="x_filter_all">
+        <source>All files</source>
+        <translation>Alle filer</translation>
+    </message>
+    <message id="x_save_failed">
+        <source>The call could not be saved as %1.</source>
+        <translation>Samtalen kunne ikkje lagrast som %1.</translation>
+    </message>
+    <message id="x_no_sound_device">
+        <source>No sound device: Parlavo plays no sound.</source>
+        <translation>Inga lydeining: Parlavo spelar ikkje av lyd.</translation>
+    </message>
+    <message id="x_sound_failed">
+        <source>The sound %1 cannot be played.</source>
+        <translation>Lyden %1 kan ikkje spelast av.</translation>
+    </message>
 </context>
 </TS>
