@@ -10,8 +10,7 @@ engine::SigFunc EngineBridge::SigFunc() {
   return [this](uint16_t code, const void* payload) {
     for (frontend::WindowRequest& request : keeper_.OnSig(code, payload)) {
       QMetaObject::invokeMethod(
-          window_, [window = window_, request = std::move(request)] { window->Handle(request); },
-          Qt::QueuedConnection);
+          window_, [window = window_, request = std::move(request)] { window->Handle(request); }, Qt::QueuedConnection);
     }
   };
 }

@@ -68,8 +68,7 @@ int main(int argc, char** argv) {
   ui::MainWindow mainWindow(ui::DesktopServices(sound.get()));
   window = &mainWindow;
   app.setQuitOnLastWindowClosed(false);
-  QObject::connect(&mainWindow, &ui::MainWindow::CloseAccepted, &app, &QCoreApplication::quit,
-                   Qt::QueuedConnection);
+  QObject::connect(&mainWindow, &ui::MainWindow::CloseAccepted, &app, &QCoreApplication::quit, Qt::QueuedConnection);
   PlaceWindow(mainWindow);
 
   ui::EngineBridge bridge(&mainWindow);

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMenuBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -36,8 +35,7 @@ constexpr int kDialogUnitsPerBase = 4;
 
 }  // namespace
 
-MainWindow::MainWindow(WindowServices services, QWidget* parent)
-    : QMainWindow(parent), services_(std::move(services)) {
+MainWindow::MainWindow(WindowServices services, QWidget* parent) : QMainWindow(parent), services_(std::move(services)) {
   setWindowTitle(qtTrId("s510"));
   setWindowIcon(QIcon(":/res/icons/parlavo.svg"));
   BuildCallList();
@@ -202,9 +200,8 @@ void MainWindow::CloseWithoutAsking() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!closeWithoutAsking_ &&
-      services_.askOnce(this, qtTrId("s564"), keys::kWindowConfirmExit.name.data(), MB_YESNO | MB_ICONQUESTION) !=
-          IDYES) {
+  if (!closeWithoutAsking_ && services_.askOnce(this, qtTrId("s564"), keys::kWindowConfirmExit.name.data(),
+                                                MB_YESNO | MB_ICONQUESTION) != IDYES) {
     event->ignore();
     return;
   }
@@ -235,10 +232,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       return accelerator != 0;
     }
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    const int command = accelerator                                  ? accelerator
-                        : watched == list_ && enter                  ? int(kCmdPlay)
+    const int command = accelerator                                        ? accelerator
+                        : watched == list_ && enter                        ? int(kCmdPlay)
                         : watched == list_ && key->key() == Qt::Key_Delete ? int(kCmdDelete)
-                                                                     : 0;
+                                                                           : 0;
     if (command) RunCommand(command);
     return command != 0;
   }

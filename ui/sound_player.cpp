@@ -39,9 +39,9 @@ class SystemSoundPlayer : public SoundPlayer {
   void MakeEffect() {
     effect_ = std::make_unique<QSoundEffect>();
     QObject::connect(effect_.get(), &QSoundEffect::statusChanged, effect_.get(), [this] {
-      //% "The sound %1 cannot be played."
+      //% "The sound %s cannot be played."
       if (effect_->status() == QSoundEffect::Error)
-        Report(qtTrId("x_sound_failed").arg(effect_->source().toLocalFile()));
+        Report(qtTrId("x_sound_failed").replace(QStringLiteral("%s"), effect_->source().toLocalFile()));
     });
   }
 

@@ -148,8 +148,7 @@ void MainWindow::PlayCalls(bool all) {
   {
     WaitCursor wait;
     for (const int row : taken) {
-      if (alw.size() > 0)
-        alw.write(reinterpret_cast<const char*>(engine::BeepBlock().data()), engine::kBeepBlockBytes);
+      if (alw.size() > 0) alw.write(reinterpret_cast<const char*>(engine::BeepBlock().data()), engine::kBeepBlockBytes);
       AppendFile(alw, model_->Record(row).alwName);
     }
     alw.close();
@@ -177,9 +176,8 @@ void MainWindow::DeletePlaybackFile() {
 void MainWindow::DeleteSelectedCalls() {
   const std::vector<int> rows = SelectedRows();
   if (rows.empty()) return;
-  const bool unheard = std::any_of(rows.begin(), rows.end(), [this](int row) {
-    return model_->Record(row).length && !model_->Record(row).heard;
-  });
+  const bool unheard = std::any_of(
+      rows.begin(), rows.end(), [this](int row) { return model_->Record(row).length && !model_->Record(row).heard; });
   if (unheard) {
     if (services_.messageBox(this, qtTrId("s563"), qtTrId("s510"), MB_YESNO | MB_ICONWARNING) != IDYES) return;
   } else if (config::CfgRead(keys::kWindowConfirmDelete)) {
@@ -198,8 +196,7 @@ void MainWindow::SaveSelectedCall() {
   const std::vector<int> rows = SelectedRows();
   if (rows.empty()) return;
   const engine::CallRecord record = model_->Record(rows.front());
-  const QString suggested =
-      QString::fromStdString(SuggestedCallFileName(qtTrId("s551").toStdString(), record.caller));
+  const QString suggested = QString::fromStdString(SuggestedCallFileName(qtTrId("s551").toStdString(), record.caller));
   QString folder = QString::fromStdString(config::CfgRead(keys::kWindowSavecallasPath));
   if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   //% "Wave file"
@@ -214,14 +211,16 @@ void MainWindow::SaveSelectedCall() {
     config::CfgWrite(keys::kWindowSavecallasPath, QFileInfo(path).absolutePath().toStdString());
     saved = audio::ConvertAlwToWav(record.alwName, path.toStdString(), EightBitWav());
   }
-  //% "The call could not be saved as %1."
-  if (!saved) services_.messageBox(this, qtTrId("x_save_failed").arg(path), qtTrId("s510"), MB_OK | MB_ICONERROR);
+  //% "The call could not be saved as %s."
+  if (!saved)
+    services_.messageBox(this, qtTrId("x_save_failed").replace(QStringLiteral("%s"), path), qtTrId("s510"),
+                         MB_OK | MB_ICONERROR);
 }
 
 void MainWindow::RecordWelcomeText() {
   //% "Welcome text"
-  const QString filters = qtTrId("x_filter_welcome") + QStringLiteral(" (*.alw *.ALW);;") +
-                          qtTrId("x_filter_all") + QStringLiteral(" (*)");
+  const QString filters =
+      qtTrId("x_filter_welcome") + QStringLiteral(" (*.alw *.ALW);;") + qtTrId("x_filter_all") + QStringLiteral(" (*)");
   const QString path =
       services_.saveFileName(this, qtTrId("s547"), QDir::current().filePath(QStringLiteral("WELCOME.ALW")), filters);
   if (path.isEmpty()) return;

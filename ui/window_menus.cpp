@@ -68,13 +68,20 @@ const std::vector<PopupMenu>& MenuBarPopups() {
 
 const std::vector<MenuItem>& ContextItems() {
   static const std::vector<MenuItem> items = {
-      {kCmdPlay, QT_TRID_NOOP("mContext_207")},        {kCmdDelete, QT_TRID_NOOP("mContext_209")},
-      {kCmdSaveAs, QT_TRID_NOOP("mContext_210")},      {kCmdAddCaller, QT_TRID_NOOP("mContext_211")},
-      {kSeparator, nullptr},                           {kCmdPlayAll, QT_TRID_NOOP("mContext_208")},
-      {kCmdRecordWelcome, QT_TRID_NOOP("mContext_212")}, {kSeparator, nullptr},
-      {kCmdActive, QT_TRID_NOOP("mContext_200")},      {kCmdHideControls, QT_TRID_NOOP("mContext_201")},
-      {kCmdProperties, QT_TRID_NOOP("mContext_202")},  {kSeparator, nullptr},
-      {kCmdAbout, QT_TRID_NOOP("mContext_213")},       {kSeparator, nullptr},
+      {kCmdPlay, QT_TRID_NOOP("mContext_207")},
+      {kCmdDelete, QT_TRID_NOOP("mContext_209")},
+      {kCmdSaveAs, QT_TRID_NOOP("mContext_210")},
+      {kCmdAddCaller, QT_TRID_NOOP("mContext_211")},
+      {kSeparator, nullptr},
+      {kCmdPlayAll, QT_TRID_NOOP("mContext_208")},
+      {kCmdRecordWelcome, QT_TRID_NOOP("mContext_212")},
+      {kSeparator, nullptr},
+      {kCmdActive, QT_TRID_NOOP("mContext_200")},
+      {kCmdHideControls, QT_TRID_NOOP("mContext_201")},
+      {kCmdProperties, QT_TRID_NOOP("mContext_202")},
+      {kSeparator, nullptr},
+      {kCmdAbout, QT_TRID_NOOP("mContext_213")},
+      {kSeparator, nullptr},
       {kCmdExit, QT_TRID_NOOP("mContext_206")},
   };
   return items;
@@ -93,10 +100,9 @@ const std::vector<MenuItem>& TrayItems() {
 // The toolbar, left to right, with the image of each button.
 const std::vector<std::pair<int, const char*>>& ToolBarButtons() {
   static const std::vector<std::pair<int, const char*>> buttons = {
-      {kCmdActive, "active"},   {kSeparator, nullptr},      {kCmdPlay, "play"},
-      {kCmdPlayAll, "play_all"}, {kCmdSaveAs, "save"},       {kCmdDelete, "delete"},
-      {kSeparator, nullptr},    {kCmdProperties, "settings"}, {kCmdPorts, "ports"},
-      {kCmdCallers, "callers"}, {kCmdActions, "actions"},
+      {kCmdActive, "active"}, {kSeparator, nullptr},    {kCmdPlay, "play"},       {kCmdPlayAll, "play_all"},
+      {kCmdSaveAs, "save"},   {kCmdDelete, "delete"},   {kSeparator, nullptr},    {kCmdProperties, "settings"},
+      {kCmdPorts, "ports"},   {kCmdCallers, "callers"}, {kCmdActions, "actions"},
   };
   return buttons;
 }
