@@ -9,6 +9,8 @@ packages=(
   libcapi20-3
   libspandsp-dev libspeexdsp-dev libsamplerate0-dev
   sox espeak-ng
+  qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  qt6-qpa-plugins libqt6svg6 libgl-dev xvfb xauth
 )
 
 missing=()
