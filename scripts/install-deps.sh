@@ -11,6 +11,7 @@ packages=(
   sox espeak-ng
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-qpa-plugins libqt6svg6 libgl-dev xvfb xauth
+  qt6-translations-l10n openbox xdotool
 )
 
 missing=()

@@ -83,7 +83,7 @@ int TextWidth(const QFontMetrics& metrics, const QString& text, const QScreen* s
 class MessageBoxDialog : public QDialog {
  public:
   MessageBoxDialog(QWidget* parent, const QString& text, const QString& title, int type, const QString& checkText)
-      : QDialog(parent) {
+      : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(title);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -25,9 +25,10 @@ struct Message {
 };
 using Catalogue = QMap<QString, Message>;
 
+// The source tree: PARLAVO_SOURCE as CTest sets it, else the one this test was built from.
 QString SourceDir() {
   const QByteArray dir = qgetenv("PARLAVO_SOURCE");
-  return dir.isEmpty() ? QString() : QString::fromLocal8Bit(dir);
+  return dir.isEmpty() ? QStringLiteral(PARLAVO_SOURCE_DIR) : QString::fromLocal8Bit(dir);
 }
 
 QString CataloguePath(int lcid) {
@@ -97,7 +98,6 @@ std::string Describe(const Shape& s) {
 
 class TranslationsTest : public testing::Test {
  protected:
-  void SetUp() override { ASSERT_FALSE(SourceDir().isEmpty()) << "PARLAVO_SOURCE names the source tree"; }
   void TearDown() override { InstallTranslations(*qApp, kLangEnglish); }
 };
 
