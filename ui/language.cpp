@@ -57,6 +57,14 @@ QString CodeOfArgument(const QStringList& args, qsizetype i) {
   return {};
 }
 
+// 0 when the locale's language is none of the eleven.
+int LanguageOfLocale(const QLocale& locale) {
+  for (const Language& l : kTable) {
+    if (l.language == locale.language()) return l.lcid;
+  }
+  return 0;
+}
+
 const char* const kCatalogueName = "parlavo_catalogue";
 
 void InstallCatalogue(QCoreApplication& app, const QString& file, const QString& directory) {
@@ -71,9 +79,15 @@ void InstallCatalogue(QCoreApplication& app, const QString& file, const QString&
 
 }  // namespace
 
+
 int MatchDesktopLanguage(const QLocale& desktop) {
-  for (const Language& l : kTable) {
-    if (l.language == desktop.language()) return l.lcid;
+  const int lcid = LanguageOfLocale(desktop);
+  return lcid ? lcid : kLangEnglish;
+}
+
+int MatchDesktopLanguage(const QStringList& uiLanguages) {
+  for (const QString& name : uiLanguages) {
+    if (int lcid = LanguageOfLocale(QLocale(name))) return lcid;
   }
   return kLangEnglish;
 }
@@ -87,15 +101,12 @@ int LanguageOfArguments(const QStringList& args) {
   return lcid;
 }
 
-int ChooseLanguage(const QStringList& args, const QLocale& desktop) {
+int ChooseLanguage(const QStringList& args, const QStringList& desktopLanguages) {
   const int named = LanguageOfArguments(args);
-  return named ? named : MatchDesktopLanguage(desktop);
+  return named ? named : MatchDesktopLanguage(desktopLanguages);
 }
 
-int ChooseLanguage(const QStringList& args) {
-  const QLocale system = QLocale::system();
-  return ChooseLanguage(args, QLocale(system.uiLanguages().value(0, system.name())));
-}
+int ChooseLanguage(const QStringList& args) { return ChooseLanguage(args, QLocale::system().uiLanguages()); }
 
 QLocale LocaleForLanguage(int lcid) {
   const Language& l = LanguageOf(lcid);

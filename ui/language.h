@@ -20,6 +20,9 @@ inline constexpr int kLanguages[] = {1030, 1031, 1033, 1034, 1035, 1036, 1038, 1
 // first of the eleven with the same primary language (Swiss German gives
 // German, any Norwegian but Nynorsk gives Bokmål), else English.
 int MatchDesktopLanguage(const QLocale& desktop);
+// The same for the desktop's list of languages in order of preference
+// ($LANGUAGE, then the locale): the first that matches one of the eleven.
+int MatchDesktopLanguage(const QStringList& uiLanguages);
 
 // The language id a command line asks for: "/lang:ger" style options (the
 // codes of the Windows program) and the Linux form "--lang=deu" or
@@ -29,7 +32,7 @@ int MatchDesktopLanguage(const QLocale& desktop);
 int LanguageOfArguments(const QStringList& args);
 
 // The command line's language, else the desktop's.
-int ChooseLanguage(const QStringList& args, const QLocale& desktop);
+int ChooseLanguage(const QStringList& args, const QStringList& desktopLanguages);
 int ChooseLanguage(const QStringList& args);
 
 // Loads the catalogue of `lcid` (and Qt's own texts for its dialogs, where
