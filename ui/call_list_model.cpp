@@ -33,7 +33,7 @@ int CallListModel::rowCount(const QModelIndex& parent) const {
 
 int CallListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumnCount; }
 
-QString CallListModel::Text(const engine::CallRecord& record, int column) const {
+QString CallListModel::CellText(const engine::CallRecord& record, int column) {
   const QLocale locale;
   switch (column) {
     case kColumnCaller:
@@ -56,7 +56,7 @@ QVariant CallListModel::data(const QModelIndex& index, int role) const {
   const engine::CallRecord& record = rows_[index.row()];
   switch (role) {
     case Qt::DisplayRole:
-      return Text(record, index.column());
+      return CellText(record, index.column());
     case Qt::DecorationRole:
       return index.column() == kColumnCaller ? QVariant(images_[RowImageOf(record)]) : QVariant();
     case Qt::ToolTipRole:

@@ -34,9 +34,10 @@ class CallListModel : public QAbstractTableModel {
   // Marks the call as heard and refreshes its image.
   void SetHeard(int row);
 
- private:
-  QString Text(const engine::CallRecord& record, int column) const;
+  // The text of a column, dates and times in the default locale.
+  static QString CellText(const engine::CallRecord& record, int column);
 
+ private:
   std::vector<engine::CallRecord> rows_;
   std::array<QIcon, 4> images_;
 };

@@ -29,9 +29,19 @@ using namespace frontend;
 
 namespace {
 
-// Column widths in dialog units (a quarter of the font's average character width).
+// Column widths in dialog units: a quarter of the dialog base unit.
 constexpr int kColumnDialogUnits[kColumnCount] = {70, 30, 30, 20, 50};
 constexpr int kDialogUnitsPerBase = 4;
+constexpr int kCellPaddingPixels = 12;
+
+// The dialog base unit of the font: like the classic system font's cell
+// (8 x 16 pixels), half the line height, or the average character width when
+// that is wider.
+int DialogBaseUnit(const QFontMetrics& metrics) { return std::max(metrics.averageCharWidth(), metrics.height() / 2); }
+
+int DialogUnitsToPixels(int units, const QFontMetrics& metrics) {
+  return units * DialogBaseUnit(metrics) / kDialogUnitsPerBase;
+}
 
 }  // namespace
 
@@ -56,7 +66,9 @@ MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
 
 QSize MainWindow::DefaultSize() const {
   int width = 0;
-  for (const int units : kColumnDialogUnits) width += units * fontMetrics().averageCharWidth() / kDialogUnitsPerBase;
+  for (const int columnWidth : ColumnWidths()) width += columnWidth;
+  // Never narrower than the toolbar, whose images are larger than the classic 20 x 18.
+  width = std::max(width, toolBar_->sizeHint().width());
   width += 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2 * list_->frameWidth();
   return {width, width * 2 / 3};
 }
@@ -77,7 +89,14 @@ void MainWindow::BuildCallList() {
   list_->header()->setSortIndicatorShown(false);
   list_->header()->setStretchLastSection(false);
   for (int column = 0; column < kColumnCount; ++column)
-    list_->setColumnWidth(column, kColumnDialogUnits[column] * fontMetrics().averageCharWidth() / kDialogUnitsPerBase);
+    list_->setColumnWidth(column, DialogUnitsToPixels(kColumnDialogUnits[column], fontMetrics()));
+  // Dates and times of the locale always fit.
+  engine::CallRecord sample;
+  sample.when = {2026, 12, 0, 28, 23, 59, 59, 0};
+  for (const int column : {kColumnDate, kColumnTime}) {
+    const int needed = list_->fontMetrics().horizontalAdvance(CallListModel::CellText(sample, column));
+    list_->setColumnWidth(column, std::max(list_->columnWidth(column), needed + kCellPaddingPixels));
+  }
   setCentralWidget(list_);
 
   connect(list_->header(), &QHeaderView::sectionClicked, this, [this](int column) { model_->sort(column); });

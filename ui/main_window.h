@@ -67,8 +67,8 @@ class MainWindow : public QMainWindow, public PlacedWindow {
   explicit MainWindow(WindowServices services, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  // The default outer size: the five columns' widths plus the frame, and
-  // two thirds of that as height.
+  // The default outer size: the five columns' widths (at least the
+  // toolbar's) plus the frame, and two thirds of that as height.
   QSize DefaultSize() const;
 
   // A request of the engine, on the window's thread.
