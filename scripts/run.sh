@@ -31,6 +31,7 @@ espeak-ng -w "$demo/welcome22k.wav" "Hello. Please leave a message after the bee
 sox "$demo/welcome22k.wav" -r 8000 -c 1 -b 16 "$demo/data/welcome.wav"
 espeak-ng -w "$demo/message22k.wav" "Hi, this is Anna. Please call me back tomorrow morning." 2>/dev/null
 sox "$demo/message22k.wav" -r 8000 -c 1 -b 16 "$demo/message.wav"
+sox -n -r 8000 -c 1 -b 16 "$demo/data/ringing.wav" synth 1 sine 425 2>/dev/null
 
 # With a display the desktop program answers and stays open until its window
 # is closed; without one the headless program does.
