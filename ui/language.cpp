@@ -79,7 +79,6 @@ void InstallCatalogue(QCoreApplication& app, const QString& file, const QString&
 
 }  // namespace
 
-
 int MatchDesktopLanguage(const QLocale& desktop) {
   const int lcid = LanguageOfLocale(desktop);
   return lcid ? lcid : kLangEnglish;
@@ -121,7 +120,8 @@ void InstallTranslations(QCoreApplication& app, int lcid) {
   // English instead of as its id. Translators installed later are asked first.
   InstallCatalogue(app, QStringLiteral("parlavo_en"), QStringLiteral(":/i18n"));
   const QString suffix = CatalogueSuffix(lcid);
-  if (suffix != QLatin1String("en")) InstallCatalogue(app, QStringLiteral("parlavo_") + suffix, QStringLiteral(":/i18n"));
+  if (suffix != QLatin1String("en"))
+    InstallCatalogue(app, QStringLiteral("parlavo_") + suffix, QStringLiteral(":/i18n"));
   InstallCatalogue(app, QStringLiteral("qtbase_") + suffix, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   QLocale::setDefault(LocaleForLanguage(lcid));
 }

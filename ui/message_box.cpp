@@ -34,13 +34,13 @@ struct ButtonSpec {
 std::vector<ButtonSpec> ButtonsOfType(int type) {
   switch (type & MB_TYPEMASK) {
     case MB_OKCANCEL:
-      return {{IDOK, "d1500_1"}, {IDCANCEL, "d1500_2"}};
+      return {{IDOK, QT_TRID_NOOP("d1500_1")}, {IDCANCEL, QT_TRID_NOOP("d1500_2")}};
     case MB_YESNOCANCEL:
-      return {{IDYES, "d1500_6"}, {IDNO, "d1500_7"}, {IDCANCEL, "d1500_2"}};
+      return {{IDYES, QT_TRID_NOOP("d1500_6")}, {IDNO, QT_TRID_NOOP("d1500_7")}, {IDCANCEL, QT_TRID_NOOP("d1500_2")}};
     case MB_YESNO:
-      return {{IDYES, "d1500_6"}, {IDNO, "d1500_7"}};
+      return {{IDYES, QT_TRID_NOOP("d1500_6")}, {IDNO, QT_TRID_NOOP("d1500_7")}};
     default:
-      return {{IDOK, "d1500_1"}};
+      return {{IDOK, QT_TRID_NOOP("d1500_1")}};
   }
 }
 

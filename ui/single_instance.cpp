@@ -91,8 +91,8 @@ bool TellFirstToComeForward(const QString& socketPath) {
 bool ClaimSingleInstance(QObject* parent, std::function<void()> onSecondStart, const QString& programPath,
                          const QString& runtimeDir) {
   const QString base = QDir(runtimeDir).filePath(InstanceName(programPath));
-  const int lockFd = ::open(QFile::encodeName(base + QStringLiteral(".lock")).constData(),
-                            O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  const int lockFd =
+      ::open(QFile::encodeName(base + QStringLiteral(".lock")).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (lockFd >= 0 && ::flock(lockFd, LOCK_EX | LOCK_NB) != 0) {
     ::close(lockFd);
     TellFirstToComeForward(base + QStringLiteral(".socket"));

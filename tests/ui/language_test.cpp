@@ -65,12 +65,9 @@ TEST(LanguageTest, TheFirstDesktopLanguageOfTheElevenCountsElseTheCommandLineOve
     QStringList args, desktop;
     int lcid;
   } cases[] = {
-      {{"parlavo"}, {"de-CH", "de-Latn-CH"}, 1031},
-      {{"parlavo"}, {"ru-RU", "ru", "nn-NO", "de-DE"}, 2068},
-      {{"parlavo"}, {"ru-RU", "ru"}, 1033},
-      {{"parlavo"}, {}, 1033},
-      {{"parlavo", "/lang:dan"}, {"de-CH"}, 1030},
-      {{"parlavo", "/lang:klingon"}, {"ru-RU"}, 1033},
+      {{"parlavo"}, {"de-CH", "de-Latn-CH"}, 1031}, {{"parlavo"}, {"ru-RU", "ru", "nn-NO", "de-DE"}, 2068},
+      {{"parlavo"}, {"ru-RU", "ru"}, 1033},         {{"parlavo"}, {}, 1033},
+      {{"parlavo", "/lang:dan"}, {"de-CH"}, 1030},  {{"parlavo", "/lang:klingon"}, {"ru-RU"}, 1033},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ChooseLanguage(c.args, c.desktop), c.lcid) << c.desktop.join(',').toStdString();

@@ -59,9 +59,9 @@ TEST(AskOnceBoxTest, TheKeyIsWrittenOnlyAfterYesOrOkWithTheBoxChecked) {
     int result;
     int key;
   } cases[] = {
-      {MB_YESNO, "button6", true, IDYES, 1},        {MB_YESNO, "button6", false, IDYES, 0},
-      {MB_YESNO, "button7", true, IDNO, 0},         {MB_YESNO, nullptr, true, IDCANCEL, 0},
-      {MB_OKCANCEL, "button1", true, IDOK, 1},      {MB_OKCANCEL, "button2", true, IDCANCEL, 0},
+      {MB_YESNO, "button6", true, IDYES, 1},          {MB_YESNO, "button6", false, IDYES, 0},
+      {MB_YESNO, "button7", true, IDNO, 0},           {MB_YESNO, nullptr, true, IDCANCEL, 0},
+      {MB_OKCANCEL, "button1", true, IDOK, 1},        {MB_OKCANCEL, "button2", true, IDCANCEL, 0},
       {MB_YESNOCANCEL, "button2", true, IDCANCEL, 0},
   };
   for (const auto& c : cases) {

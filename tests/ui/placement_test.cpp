@@ -106,7 +106,8 @@ TEST(PlacementTest, WhatIsWrittenIsTheNormalRectangleAndTheSixFlags) {
 
 TEST(PlacementTest, APositionOutsideEveryScreenIsBroughtOntoThePrimaryScreen) {
   const QRect screen = QApplication::primaryScreen()->availableGeometry();
-  const QPoint far[] = {{screen.right() + 500, screen.y() + 10}, {-3000, -2000}, {screen.x() + 10, screen.bottom() + 1}};
+  const QPoint far[] = {
+      {screen.right() + 500, screen.y() + 10}, {-3000, -2000}, {screen.x() + 10, screen.bottom() + 1}};
   for (const QPoint& at : far) {
     SCOPED_TRACE(testing::Message() << at.x() << "," << at.y());
     test::TempWorkDir dir;
@@ -147,7 +148,8 @@ TEST(CentreWindowTest, CentredOverTheReferenceButInsideTheAvailableArea) {
   } cases[] = {
       {QRect(area.x() + 100, area.y() + 100, 400, 300), QPoint(area.x() + 200, area.y() + 175)},
       {QRect(area.x() - 150, area.y() - 100, 300, 200), QPoint(area.x(), area.y())},
-      {QRect(area.right() - 100, area.bottom() - 50, 400, 300), QPoint(area.right() + 1 - 200, area.bottom() + 1 - 150)},
+      {QRect(area.right() - 100, area.bottom() - 50, 400, 300),
+       QPoint(area.right() + 1 - 200, area.bottom() + 1 - 150)},
       {area, QPoint(area.x() + (area.width() - 200) / 2, area.y() + (area.height() - 150) / 2)},
   };
   for (const auto& c : cases) {

@@ -22,7 +22,8 @@ class SingleInstanceTest : public testing::Test {
  protected:
   // Claims for the program at `path`, with the first copy's state in `owner`.
   bool Claim(QObject* owner, const QString& path, int* knocks) {
-    return ClaimSingleInstance(owner, [knocks] { ++*knocks; }, path, runtime_.path());
+    return ClaimSingleInstance(
+        owner, [knocks] { ++*knocks; }, path, runtime_.path());
   }
 
   QTemporaryDir runtime_;

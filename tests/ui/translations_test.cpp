@@ -92,8 +92,8 @@ Shape ShapeOf(const QString& text) {
 }
 
 std::string Describe(const Shape& s) {
-  return "placeholders [" + s.placeholders.join(' ').toStdString() + "] accelerator " +
-         (s.accelerator ? "yes" : "no") + ", key text " + (s.keyText ? "yes" : "no");
+  return "placeholders [" + s.placeholders.join(' ').toStdString() + "] accelerator " + (s.accelerator ? "yes" : "no") +
+         ", key text " + (s.keyText ? "yes" : "no");
 }
 
 class TranslationsTest : public testing::Test {
