@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStyle>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
@@ -52,6 +53,12 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent) : QMainWindow(p
   BuildMenuBar();
   BuildToolBar();
   BuildContextMenus();
+  tray_ = new QSystemTrayIcon(windowIcon(), this);
+  tray_->setToolTip(qtTrId("s510"));
+  tray_->setContextMenu(trayMenu_);
+  connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+    if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) RunCommand(kCmdShowWindow);
+  });
   statusLabel_ = new QLabel(this);
   statusBar()->addWidget(statusLabel_, 1);
   Notify(config::CfgRead(keys::kParlavoActive) ? kStatusActive : kStatusDisabled);
@@ -213,6 +220,13 @@ void MainWindow::SetControlsHidden(bool hidden) {
   SetCommandChecked(kCmdHideControls, hidden);
 }
 
+void MainWindow::SetShowStatusInTaskbar(bool on) {
+  showStatusInTaskbar_ = on;
+  RefreshTrayIcon();
+}
+
+void MainWindow::RefreshTrayIcon() { tray_->setVisible(showStatusInTaskbar_); }
+
 void MainWindow::CloseWithoutAsking() {
   closeWithoutAsking_ = true;
   close();
@@ -225,12 +239,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   SavePlacement(this);
+  tray_->hide();
   event->accept();
   emit CloseAccepted();
 }
 
 void MainWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) list_->setFocus();
+  if (event->type() == QEvent::WindowStateChange && isMinimized() && hideWhenMinimized_)
+    QTimer::singleShot(0, this, &QWidget::hide);
   QMainWindow::changeEvent(event);
 }
 

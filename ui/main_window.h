@@ -18,6 +18,7 @@ class QAction;
 class QKeyEvent;
 class QLabel;
 class QMenu;
+class QSystemTrayIcon;
 class QToolBar;
 class QTreeView;
 
@@ -93,7 +94,7 @@ class MainWindow : public QMainWindow, public PlacedWindow {
   QList<int> ColumnWidths() const override;
   void SetColumnWidths(const QList<int>& widths) override;
   bool ShowsStatusInTaskbar() const override { return showStatusInTaskbar_; }
-  void SetShowStatusInTaskbar(bool on) override { showStatusInTaskbar_ = on; }
+  void SetShowStatusInTaskbar(bool on) override;
   bool HidesWhenMinimized() const override { return hideWhenMinimized_; }
   void SetHideWhenMinimized(bool on) override { hideWhenMinimized_ = on; }
   bool WindowControlsHidden() const override { return controlsHidden_; }
@@ -129,6 +130,8 @@ class MainWindow : public QMainWindow, public PlacedWindow {
   void ReloadCalls();
   void AddCall(const engine::CallRecord& record);
   void ShowStatus(const QString& text);
+  // The tray icon is shown while Show Status in Taskbar is on.
+  void RefreshTrayIcon();
   void SetControlsHidden(bool hidden);
   void ShowContextMenu(const QPoint& globalPos);
   std::vector<int> SelectedRows() const;
@@ -151,6 +154,7 @@ class MainWindow : public QMainWindow, public PlacedWindow {
   QLabel* statusLabel_ = nullptr;
   QMenu* contextMenu_ = nullptr;
   QMenu* trayMenu_ = nullptr;
+  QSystemTrayIcon* tray_ = nullptr;
   std::multimap<int, QAction*> actions_;
   QString playbackFile_;
   bool controlsHidden_ = false;

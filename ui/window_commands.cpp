@@ -107,11 +107,11 @@ void MainWindow::RunCommand(int id) {
     case kCmdStatusInTaskbar:
       showStatusInTaskbar_ = !showStatusInTaskbar_;
       if (!showStatusInTaskbar_) hideWhenMinimized_ = false;
-      return;
+      return RefreshTrayIcon();
     case kCmdHideWhenMinimized:
       hideWhenMinimized_ = !hideWhenMinimized_;
       if (hideWhenMinimized_) showStatusInTaskbar_ = true;
-      return;
+      return RefreshTrayIcon();
     case kCmdShowWindow:
       return ShowAndActivate();
     case kCmdSelectAll:

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
@@ -227,6 +228,42 @@ TEST_F(WindowTest, CloseAsksUnlessTheEngineQuits) {
   Window().Handle({frontend::WindowRequest::Kind::Close, 0, {}, {}});
   EXPECT_TRUE(closed);
   EXPECT_TRUE(asked.empty());
+}
+
+}  // namespace
+}  // namespace parlavo::ui
+
+namespace parlavo::ui {
+namespace {
+
+TEST_F(WindowTest, ViewCommandsKeepTrayAndHideFlagsTogether) {
+  auto checked = [&](int command) {
+    QMenu* view = Window().menuBar()->actions()[2]->menu();
+    emit view->aboutToShow();
+    return Window().CommandActions(command).front()->isChecked();
+  };
+  Window().RunCommand(kCmdHideWhenMinimized);
+  EXPECT_TRUE(Window().HidesWhenMinimized());
+  EXPECT_TRUE(Window().ShowsStatusInTaskbar()) << "hiding needs the tray icon to come back";
+  EXPECT_TRUE(checked(kCmdStatusInTaskbar));
+  EXPECT_TRUE(checked(kCmdHideWhenMinimized));
+
+  Window().show();
+  Window().showMinimized();
+  QTRY_VERIFY_WITH_TIMEOUT(!Window().isVisible(), 2000);
+  Window().RunCommand(kCmdShowWindow);
+  EXPECT_TRUE(Window().isVisible());
+  EXPECT_FALSE(Window().isMinimized());
+
+  Window().RunCommand(kCmdStatusInTaskbar);
+  EXPECT_FALSE(Window().ShowsStatusInTaskbar());
+  EXPECT_FALSE(Window().HidesWhenMinimized()) << "no hiding without the tray icon";
+  EXPECT_FALSE(checked(kCmdHideWhenMinimized));
+
+  Window().RunCommand(kCmdTopmost);
+  EXPECT_TRUE(checked(kCmdTopmost));
+  Window().RunCommand(kCmdTopmost);
+  EXPECT_FALSE(checked(kCmdTopmost));
 }
 
 }  // namespace
