@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -121,7 +122,8 @@ void MainWindow::Handle(const WindowRequest& request) {
       Notify(request.code, QString::fromStdString(request.text), request.record);
       break;
     case WindowRequest::Kind::PlaySound:
-      services_.sound->Play(QString::fromStdString(request.text));
+      // The ringing file is named relative to the data directory.
+      services_.sound->Play(QFileInfo(QString::fromStdString(request.text)).absoluteFilePath());
       break;
     case WindowRequest::Kind::Close:
       CloseWithoutAsking();
