@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
+#include <QSystemTrayIcon>
 #include <QWidget>
 #include <string>
 
@@ -94,7 +95,7 @@ void RestoreExtras(PlacedWindow* placed, const QList<int>& flags) {
 
 void ShowInSavedState(QWidget* w, const QList<int>& flags, const PlacedWindow* placed) {
   // A hidden window comes back only through its tray icon, so without one it is shown.
-  if (flags[kHidden] != 0 && placed && placed->ShowsStatusInTaskbar()) return;
+  if (flags[kHidden] != 0 && placed && placed->TrayIconVisible()) return;
   if (flags[kMaximized] != 0) {
     w->showMaximized();
   } else if (flags[kMinimized] != 0) {
@@ -105,6 +106,10 @@ void ShowInSavedState(QWidget* w, const QList<int>& flags, const PlacedWindow* p
 }
 
 }  // namespace
+
+bool PlacedWindow::TrayIconVisible() const {
+  return ShowsStatusInTaskbar() && QSystemTrayIcon::isSystemTrayAvailable();
+}
 
 void CentreWindow(QWidget* w, const QRect& reference) {
   const QRect area = ScreenOf(w)->availableGeometry();

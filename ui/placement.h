@@ -18,9 +18,12 @@ class PlacedWindow {
   virtual ~PlacedWindow() = default;
   virtual QList<int> ColumnWidths() const = 0;  // the five columns of the call list, in pixels
   virtual void SetColumnWidths(const QList<int>& widths) = 0;
-  // True while the tray icon is shown. Setting it refreshes the tray icon.
+  // The Show Status in Taskbar flag. Setting it refreshes the tray icon.
   virtual bool ShowsStatusInTaskbar() const = 0;
   virtual void SetShowStatusInTaskbar(bool on) = 0;
+  // Whether the user can see the tray icon (and so bring a hidden window back):
+  // the flag is set and the desktop has a tray.
+  virtual bool TrayIconVisible() const;
   virtual bool HidesWhenMinimized() const = 0;
   virtual void SetHideWhenMinimized(bool on) = 0;
   virtual bool WindowControlsHidden() const = 0;
@@ -41,7 +44,7 @@ void CentreWindow(QWidget* w);
 void SavePlacement(QWidget* w);
 
 // Applies the saved placement and shows the window in its saved state (a
-// window that was hidden stays hidden while its tray icon is on). False when
+// window that was hidden stays hidden when its tray icon is visible). False when
 // no placement was saved; the window is then neither moved nor shown. A saved
 // rectangle that no screen shows any more is moved into the primary screen.
 bool RestorePlacement(QWidget* w);

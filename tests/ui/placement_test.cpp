@@ -23,6 +23,7 @@ class FakeMainWindow : public QWidget, public PlacedWindow {
   void SetColumnWidths(const QList<int>& widths) override { columns = widths; }
   bool ShowsStatusInTaskbar() const override { return tray; }
   void SetShowStatusInTaskbar(bool on) override { tray = on; }
+  bool TrayIconVisible() const override { return tray && desktopHasTray; }
   bool HidesWhenMinimized() const override { return hideWhenMinimized; }
   void SetHideWhenMinimized(bool on) override { hideWhenMinimized = on; }
   bool WindowControlsHidden() const override { return controlsHidden; }
@@ -32,6 +33,7 @@ class FakeMainWindow : public QWidget, public PlacedWindow {
   bool tray = false;
   bool hideWhenMinimized = false;
   bool controlsHidden = false;
+  bool desktopHasTray = true;
 };
 
 enum Shown { kNormal, kMaximized, kMinimized, kHidden };
@@ -138,6 +140,18 @@ TEST(PlacementTest, NothingSavedOrDamagedValuesLeaveDefaults) {
   EXPECT_TRUE(w.isVisible()) << "the hidden flag without a tray icon";
   EXPECT_FALSE(w.isMaximized());
   EXPECT_FALSE(w.tray);
+}
+
+TEST(PlacementTest, AWindowHiddenInTheTrayIsShownOnADesktopWithoutATray) {
+  test::TempWorkDir dir;
+  config::CfgWrite(keys::kWindowXsize, 300);
+  config::CfgWrite(keys::kWindowYsize, 200);
+  config::CfgWrite(keys::kWindowViewFlags, "0,0,1,0,1,1");
+  FakeMainWindow w;
+  w.desktopHasTray = false;
+  ASSERT_TRUE(RestorePlacement(&w));
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_TRUE(w.tray) << "the flag itself is kept for the next desktop";
 }
 
 TEST(CentreWindowTest, CentredOverTheReferenceButInsideTheAvailableArea) {
