@@ -3,8 +3,13 @@
 // with the window as its user interface, and closing the window stops it.
 //   parlavo [/lang:ger | --lang=deu] [--data-dir DIR]
 
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QMetaObject>
+#include <QSocketNotifier>
 #include <QStatusBar>
 #include <cstdio>
 
@@ -42,6 +47,32 @@ bool EnterDataDirectory(const QString& option) {
   return error.empty();
 }
 
+// SIGTERM and SIGINT (the session ends, the service stops, Ctrl-C) close
+// the window without the question, so the engine stops in order. The handler
+// only writes a byte; the window thread reads it.
+int signalPipe[2] = {-1, -1};
+
+void OnStopSignal(int) {
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
+}
+
+void CloseOnStopSignals(ui::MainWindow& window) {
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) return;
+  auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &window);
+  QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
+    char byte;
+    [[maybe_unused]] const ssize_t got = read(signalPipe[0], &byte, 1);
+    window.CloseWithoutAsking();
+  });
+  struct sigaction action = {};
+  action.sa_handler = OnStopSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
+}
+
 void PlaceWindow(ui::MainWindow& window) {
   if (ui::RestorePlacement(&window)) return;
   window.resize(window.DefaultSize());
@@ -69,6 +100,7 @@ int main(int argc, char** argv) {
   window = &mainWindow;
   app.setQuitOnLastWindowClosed(false);
   QObject::connect(&mainWindow, &ui::MainWindow::CloseAccepted, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+  CloseOnStopSignals(mainWindow);
   PlaceWindow(mainWindow);
 
   ui::EngineBridge bridge(&mainWindow);
