@@ -268,3 +268,28 @@ TEST_F(WindowTest, ViewCommandsKeepTrayAndHideFlagsTogether) {
 
 }  // namespace
 }  // namespace parlavo::ui
+
+namespace parlavo::ui {
+namespace {
+
+TEST_F(WindowTest, ViewStateSurvivesARestartThroughThePlacement) {
+  {
+    MainWindow first(Services());
+    first.resize(first.DefaultSize());
+    first.show();
+    first.SetColumnWidths({210, 80, 90, 40, 120});
+    first.RunCommand(kCmdHideControls);
+    first.RunCommand(kCmdStatusInTaskbar);
+    SavePlacement(&first);
+  }
+  MainWindow second(Services());
+  ASSERT_TRUE(RestorePlacement(&second));
+  EXPECT_EQ(second.ColumnWidths(), (QList<int>{210, 80, 90, 40, 120}));
+  EXPECT_TRUE(second.WindowControlsHidden());
+  EXPECT_FALSE(second.menuBar()->isVisible());
+  EXPECT_TRUE(second.ShowsStatusInTaskbar());
+  EXPECT_TRUE(second.CommandActions(kCmdHideControls).front()->isChecked());
+}
+
+}  // namespace
+}  // namespace parlavo::ui
