@@ -26,5 +26,5 @@ if(TARGET parlavo)
   install(FILES ${packaging_dir}/linux/parlavo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 endif()
 install(FILES ${packaging_dir}/linux/parlavod.service DESTINATION lib/systemd/user)
-install(FILES ${packaging_dir}/folder/readme.txt ${packaging_dir}/folder/whatsnew.txt ${packaging_dir}/folder/licence.txt
+install(FILES ${PROJECT_SOURCE_DIR}/ui/res/readme.txt ${PROJECT_SOURCE_DIR}/ui/res/whatsnew.txt ${PROJECT_SOURCE_DIR}/ui/res/licence.txt
         DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -27,8 +27,8 @@ add_custom_target(setup_folder ALL
   ${copies}
   COMMAND ${CMAKE_COMMAND} -E copy ${packaging_out}/setup.inf ${PROJECT_SOURCE_DIR}/data/PARLAVO.NUM
           ${PROJECT_SOURCE_DIR}/data/welcome.wav ${PROJECT_SOURCE_DIR}/data/ringing.wav
-          ${CMAKE_CURRENT_LIST_DIR}/folder/readme.txt ${CMAKE_CURRENT_LIST_DIR}/folder/whatsnew.txt
-          ${CMAKE_CURRENT_LIST_DIR}/folder/licence.txt ${PROJECT_SOURCE_DIR}/setup/res/parlavo.svg ${folder}/
+          ${PROJECT_SOURCE_DIR}/ui/res/readme.txt ${PROJECT_SOURCE_DIR}/ui/res/whatsnew.txt
+          ${PROJECT_SOURCE_DIR}/ui/res/licence.txt ${PROJECT_SOURCE_DIR}/setup/res/parlavo.svg ${folder}/
   DEPENDS ${programs} ${packaging_out}/setup.inf
   COMMENT "Setup folder ${folder}"
   VERBATIM)

@@ -5,12 +5,14 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools dpkg-dev xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev
   libcapi20-3
   libspandsp-dev libspeexdsp-dev libsamplerate0-dev
   sox espeak-ng
   libcurl4-openssl-dev libopusenc-dev libopusfile-dev python3-aiosmtpd openssl
+  qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  qt6-qpa-plugins libqt6svg6 qt6-translations-l10n libgl-dev
+  dpkg-dev xvfb xauth openbox xdotool
 )
 
 missing=()

@@ -34,25 +34,37 @@ printf 'default_answer_delay=1\nfilename_debug=capitrace.txt\n' >"$demo/data/PAR
 echo "== the caller's voice made with espeak-ng and sox"
 espeak-ng -w "$demo/message22k.wav" "Hi, this is Anna. Please call me back tomorrow morning." 2>/dev/null
 sox "$demo/message22k.wav" -r 8000 -c 1 -b 16 "$demo/message.wav"
+sox -n -r 8000 -c 1 -b 16 "$demo/data/ringing.wav" synth 1 sine 425 2>/dev/null
 
-echo "== simulated exchange on 127.0.0.1:$port, parlavod in $demo/data"
+# With a display the desktop program answers and stays open until its window
+# is closed; without one the headless program does.
+program=parlavod
+[[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]] && program=parlavo
+
+echo "== simulated exchange on 127.0.0.1:$port, $program in $demo/data"
 "$bin/parlavo-exchange" serve --port "$port" --log "$demo/exchange" &
 exchange_pid=$!
 sleep 0.5
-HOME="$demo/home" "$bin/parlavod" --data-dir "$demo/data" &
+HOME="$demo/home" "$bin/$program" --data-dir "$demo/data" &
 parlavod_pid=$!
 for _ in $(seq 50); do
   "$bin/parlavo-exchange" status --port "$port" | grep -q "listening=1" && break
   sleep 0.2
 done
 
+[[ $program == parlavo ]] && sleep 3
 echo "== a call from 0891234567 to 1234567"
 # The caller speaks after the welcome text and the beep.
 voice_at=$(awk "BEGIN { print $(soxi -D "$demo/data/welcome.wav") + 1.5 }")
 "$bin/parlavo-exchange" call --port "$port" --from 0891234567 --to 1234567 \
   --voice "$demo/message.wav" --voice-at "$voice_at" --wait 60
 
-kill "$parlavod_pid" && wait "$parlavod_pid" || true
+if [[ $program == parlavo ]]; then
+  echo "== the call is in the window's list; close the window to end the demonstration"
+  wait "$parlavod_pid" || true
+else
+  kill "$parlavod_pid" && wait "$parlavod_pid" || true
+fi
 parlavod_pid=""
 "$bin/parlavo-exchange" quit --port "$port" >/dev/null && wait "$exchange_pid" || true
 exchange_pid=""

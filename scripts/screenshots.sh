@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# Screenshots of the desktop program under Xvfb, in English and German, into
+# docs/screenshots/: the main window with calls of every row kind (English
+# also at twice the scale), the about box and the exit question. The program
+# runs against the simulated exchange as the README's run command starts it,
+# in a data folder made here.
+#   scripts/screenshots.sh                   builds first (build/)
+#   PARLAVO_BIN=build-x/bin scripts/screenshots.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bin=$(realpath "${PARLAVO_BIN:-$(scripts/build.sh | tail -n 1)/bin}")
+out="$PWD/docs/screenshots"
+mkdir -p "$out"
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null && wait "${pids[i]}" 2>/dev/null; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display of our own, on the first free number.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+export QT_QPA_PLATFORM=xcb
+# A window manager draws the title bars and lets xdotool activate windows.
+openbox >/dev/null 2>&1 &
+pids+=($!)
+
+port=$((20000 + RANDOM % 20000))
+mkdir -p "$work/home" "$work/exchange"
+printf 'REMOTE rcapi 127.0.0.1 %d\nTRACELEVEL 0\n' "$port" >"$work/home/.capi20rc"
+"$bin/parlavo-exchange" serve --port "$port" --log "$work/exchange" &
+pids+=($!)
+sleep 0.5
+
+# One call: CALLnnnn.IDX with its nine lines, and the recording of `seconds`.
+add_call() {
+  local dir=$1 n=$2 caller=$3 date=$4 time=$5 seconds=$6 port=$7 heard=$8 digital=$9 number=${10}
+  printf '%s\n' "$caller" "$date" "$time" "$seconds" "$port" "CALL$n.WAV" "$heard" "$digital" "$number" \
+    >"$dir/CALL$n.IDX"
+  head -c $((seconds * 8192)) /dev/zero | tr '\0' '\325' >"$dir/CALL$n.ALW"
+  sox -q -t raw -r 8000 -e a-law -c 1 "$dir/CALL$n.ALW" -b 16 "$dir/CALL$n.WAV" 2>/dev/null || : >"$dir/CALL$n.WAV"
+}
+
+make_data() {
+  local dir=$1
+  mkdir -p "$dir"
+  printf 'parlavo_run_cnt=1\nwave_play_ringring=0\n' >"$dir/PARLAVO.CFG"
+  sox -q -n -r 8000 -c 1 -b 16 "$dir/welcome.wav" synth 1 sine 440
+  sox -q -n -r 8000 -c 1 -b 16 "$dir/ringing.wav" synth 1 sine 440
+  add_call "$dir" 0001 "Anna Schmidt" 14.12.2026 09:12:31 23 "Office" 1 0 0891234567
+  add_call "$dir" 0002 "0301234567 (Berlin)" 15.12.2026 17:45:02 12 "Office" 0 0 0301234567
+  add_call "$dir" 0003 "0401112223 (Hamburg)" 16.12.2026 08:03:55 0 "1234567" 0 0 0401112223
+  add_call "$dir" 0004 "0697654321 (Frankfurt am Main)" 16.12.2026 10:20:14 0 "Fax" 0 1 0697654321
+  add_call "$dir" 0005 "02219876543 (Köln)" 16.12.2026 11:31:40 47 "1234567" 0 0 02219876543
+}
+
+# The id of the visible window titled exactly `title` that is not `except`.
+find_window() {
+  local title=$1 except=${2:-none} id
+  for _ in $(seq 100); do
+    for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
+      [[ "$id" != "$except" ]] && echo "$id" && return 0
+    done
+    sleep 0.2
+  done
+  echo "no window '$title'" >&2
+  return 1
+}
+
+shoot() {
+  sleep 0.8  # let it paint
+  import -frame -window "$1" "$out/$2.png"
+  echo "$out/$2.png"
+}
+
+# Opens the last item of the first (or, with Left, the last) menu of the menu
+# bar by keyboard, the same in every language: "Exit" and "About Parlavo".
+menu_last_item() {
+  local window=$1 direction=$2
+  xdotool windowactivate --sync "$window"
+  xdotool key alt
+  sleep 0.3
+  [[ "$direction" == last ]] && xdotool key Left
+  xdotool key Return
+  sleep 0.3
+  xdotool key Up Return
+}
+
+run_program() {
+  local lang=$1 about=$2 suffix=$3
+  local data="$work/data-$lang$suffix"
+  make_data "$data"
+  HOME="$work/home" "$bin/parlavo" "--lang=$lang" --data-dir "$data" &
+  local pid=$!
+  pids+=($pid)
+  local main
+  main=$(find_window Parlavo)
+  sleep 1.5  # the engine starts and the list is loaded
+  shoot "$main" "main-window-$lang$suffix"
+  if [[ -z "$suffix" ]]; then
+    menu_last_item "$main" last
+    local box
+    box=$(find_window "$about")
+    shoot "$box" "about-box-$lang"
+    xdotool key Escape
+    sleep 0.3
+  fi
+  menu_last_item "$main" first
+  local question
+  question=$(find_window Parlavo "$main")
+  [[ -z "$suffix" ]] && shoot "$question" "message-box-$lang"
+  xdotool key Return  # Yes: the program ends
+  wait "$pid"
+}
+
+run_program en "About Parlavo" ""
+run_program de "Über Parlavo" ""
+QT_SCALE_FACTOR=2 run_program en "About Parlavo" "-2x"

@@ -1,0 +1,20 @@
+#include "ui/engine_bridge.h"
+
+#include <QMetaObject>
+
+#include "ui/main_window.h"
+
+namespace parlavo::ui {
+
+engine::SigFunc EngineBridge::SigFunc() {
+  return [this](uint16_t code, const void* payload) {
+    for (frontend::WindowRequest& request : keeper_.OnSig(code, payload)) {
+      if (onCallStored_ && request.kind == frontend::WindowRequest::Kind::Post && request.code == frontend::kAddCall)
+        onCallStored_(request.record);
+      QMetaObject::invokeMethod(
+          window_, [window = window_, request = std::move(request)] { window->Handle(request); }, Qt::QueuedConnection);
+    }
+  };
+}
+
+}  // namespace parlavo::ui

@@ -1,0 +1,131 @@
+// parlavo: the answering machine's desktop program. One copy per program
+// and user; the window is created and placed first, then the engine starts
+// with the window as its user interface, and closing the window stops it.
+//   parlavo [/lang:ger | --lang=deu] [--data-dir DIR]
+
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QMetaObject>
+#include <QSocketNotifier>
+#include <QStatusBar>
+#include <cstdio>
+
+#include "backends/choose_line.h"
+#include "engine/answer.h"
+#include "frontend/call_record_keeper.h"
+#include "mail/mailer.h"
+#include "platform/clock.h"
+#include "platform/data_dir.h"
+#include "ui/engine_bridge.h"
+#include "ui/language.h"
+#include "ui/main_window.h"
+#include "ui/placement.h"
+#include "ui/single_instance.h"
+#include "ui/sound_player.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace parlavo;
+
+constexpr int kConversionPollMs = 300;
+
+QString DataDirOption(const QStringList& args) {
+  const int at = args.indexOf(QStringLiteral("--data-dir"));
+  return at >= 0 && at + 1 < args.size() ? args[at + 1] : QString();
+}
+
+// The data directory by the option or the usual rule, made the working directory.
+bool EnterDataDirectory(const QString& option) {
+  const fs::path exeDir = os::ExecutableDir();
+  const fs::path dir = os::ChooseDataDir(option.toStdString(), exeDir);
+  const std::string error =
+      dir.empty() ? "no data directory (give --data-dir DIR)" : os::EnterDataDir(dir, os::BundledDataFiles(exeDir));
+  if (!error.empty()) std::fprintf(stderr, "parlavo: %s\n", error.c_str());
+  return error.empty();
+}
+
+// SIGTERM and SIGINT (the session ends, the service stops, Ctrl-C) close
+// the window without the question, so the engine stops in order. The handler
+// only writes a byte; the window thread reads it.
+int signalPipe[2] = {-1, -1};
+
+void OnStopSignal(int) {
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
+}
+
+void CloseOnStopSignals(ui::MainWindow& window) {
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) return;
+  auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &window);
+  QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
+    char byte;
+    [[maybe_unused]] const ssize_t got = read(signalPipe[0], &byte, 1);
+    window.CloseWithoutAsking();
+  });
+  struct sigaction action = {};
+  action.sa_handler = OnStopSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
+}
+
+void PlaceWindow(ui::MainWindow& window) {
+  if (ui::RestorePlacement(&window)) return;
+  window.resize(window.DefaultSize());
+  ui::CentreWindow(&window);
+  window.show();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  ui::MainWindow* window = nullptr;
+  if (!ui::ClaimSingleInstance(&app, [&window] {
+        if (window) window->RunCommand(ui::kCmdShowWindow);
+      }))
+    return 0;
+  const QStringList args = app.arguments();
+  const int language = ui::ChooseLanguage(args);
+  ui::InstallTranslations(app, language);
+  if (!EnterDataDirectory(DataDirOption(args))) return 1;
+
+  auto sound = ui::MakeSystemSoundPlayer([&window](const QString& problem) {
+    if (window) window->statusBar()->showMessage(problem);
+  });
+  ui::MainWindow mainWindow(ui::DesktopServices(sound.get()));
+  window = &mainWindow;
+  app.setQuitOnLastWindowClosed(false);
+  QObject::connect(&mainWindow, &ui::MainWindow::CloseAccepted, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+  CloseOnStopSignals(mainWindow);
+  PlaceWindow(mainWindow);
+
+  // New messages by mail; the mailer's warnings reach the window as the engine's do.
+  mail::Mailer mailer(language, [&mainWindow](const std::string& text) {
+    frontend::WindowRequest warning{frontend::WindowRequest::Kind::Post, frontend::kShowWarning, text, {}};
+    QMetaObject::invokeMethod(
+        &mainWindow, [&mainWindow, warning] { mainWindow.Handle(warning); }, Qt::QueuedConnection);
+  });
+  ui::EngineBridge bridge(&mainWindow, [&mailer](const engine::CallRecord& record) { mailer.OnCallStored(record); });
+  const bool started = engine::AnswerStart(bridge.SigFunc(), backends::ChooseLineDriver) == 0;
+  if (started) {
+    engine::AnswerListen();
+    engine::AnswerConvertGreetings();
+    QMetaObject::invokeMethod(
+        &mainWindow, [&mainWindow] { mainWindow.Notify(frontend::kReloadList); }, Qt::QueuedConnection);
+  }
+  const int exitCode = app.exec();
+
+  sound->Stop();
+  mainWindow.DeletePlaybackFile();
+  if (started) {
+    engine::AnswerStop();
+    while (engine::AnswerIsConverting()) os::SleepMs(kConversionPollMs);
+  }
+  return exitCode;
+}

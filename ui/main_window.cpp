@@ -1,0 +1,294 @@
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeView>
+
+#include "config/config_store.h"
+#include "ui/call_list_model.h"
+#include "ui/call_rules.h"
+#include "ui/message_box.h"
+#include "ui/placement.h"
+#include "ui/sound_player.h"
+#include "ui/stored_calls.h"
+
+namespace parlavo::ui {
+namespace keys = config::keys;
+using namespace frontend;
+
+namespace {
+
+// Column widths in dialog units: a quarter of the dialog base unit.
+constexpr int kColumnDialogUnits[kColumnCount] = {70, 30, 30, 20, 50};
+constexpr int kDialogUnitsPerBase = 4;
+constexpr int kCellPaddingPixels = 12;
+
+// The dialog base unit of the font: like the classic system font's cell
+// (8 x 16 pixels), half the line height, or the average character width when
+// that is wider.
+int DialogBaseUnit(const QFontMetrics& metrics) { return std::max(metrics.averageCharWidth(), metrics.height() / 2); }
+
+int DialogUnitsToPixels(int units, const QFontMetrics& metrics) {
+  return units * DialogBaseUnit(metrics) / kDialogUnitsPerBase;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(WindowServices services, QWidget* parent) : QMainWindow(parent), services_(std::move(services)) {
+  setWindowTitle(qtTrId("s510"));
+  setWindowIcon(QIcon(":/res/icons/parlavo.svg"));
+  BuildCallList();
+  BuildMenuBar();
+  BuildToolBar();
+  BuildContextMenus();
+  tray_ = new QSystemTrayIcon(windowIcon(), this);
+  tray_->setToolTip(qtTrId("s510"));
+  tray_->setContextMenu(trayMenu_);
+  connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+    if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) RunCommand(kCmdShowWindow);
+  });
+  statusLabel_ = new QLabel(this);
+  statusBar()->addWidget(statusLabel_, 1);
+  Notify(config::CfgRead(keys::kParlavoActive) ? kStatusActive : kStatusDisabled);
+  UpdateToolBar();
+  const int runCount = config::CfgRead(keys::kParlavoRunCnt);
+  if (runCount == 0) QTimer::singleShot(0, this, [this] { RunCommand(kCmdProperties); });
+  config::CfgWrite(keys::kParlavoRunCnt, runCount + 1);
+  qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+
+QSize MainWindow::DefaultSize() const {
+  int width = 0;
+  for (const int columnWidth : ColumnWidths()) width += columnWidth;
+  // Never narrower than the toolbar, whose images are larger than the classic 20 x 18.
+  width = std::max(width, toolBar_->sizeHint().width());
+  width += 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2 * list_->frameWidth();
+  return {width, width * 2 / 3};
+}
+
+void MainWindow::BuildCallList() {
+  model_ = new CallListModel(this);
+  list_ = new QTreeView(this);
+  list_->setObjectName("callList");
+  list_->setModel(model_);
+  list_->setRootIsDecorated(false);
+  list_->setUniformRowHeights(true);
+  list_->setAllColumnsShowFocus(true);
+  list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list_->setIconSize(QSize(16, 16));
+  list_->header()->setSectionsClickable(true);
+  list_->header()->setSortIndicatorShown(false);
+  list_->header()->setStretchLastSection(false);
+  for (int column = 0; column < kColumnCount; ++column)
+    list_->setColumnWidth(column, DialogUnitsToPixels(kColumnDialogUnits[column], fontMetrics()));
+  // Dates and times of the locale always fit.
+  engine::CallRecord sample;
+  sample.when = {2026, 12, 0, 28, 23, 59, 59, 0};
+  for (const int column : {kColumnDate, kColumnTime}) {
+    const int needed = list_->fontMetrics().horizontalAdvance(CallListModel::CellText(sample, column));
+    list_->setColumnWidth(column, std::max(list_->columnWidth(column), needed + kCellPaddingPixels));
+  }
+  setCentralWidget(list_);
+
+  connect(list_->header(), &QHeaderView::sectionClicked, this, [this](int column) { model_->sort(column); });
+  connect(list_, &QAbstractItemView::doubleClicked, this, [this] { RunCommand(kCmdPlay); });
+  connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::UpdateToolBar);
+  connect(model_, &QAbstractItemModel::rowsInserted, this, &MainWindow::UpdateToolBar);
+  connect(model_, &QAbstractItemModel::modelReset, this, &MainWindow::UpdateToolBar);
+  connect(model_, &QAbstractItemModel::rowsRemoved, this,
+          [this] { SetCommandEnabled(kCmdPlayAll, model_->rowCount() > 0); });
+}
+
+void MainWindow::Handle(const WindowRequest& request) {
+  switch (request.kind) {
+    case WindowRequest::Kind::Post:
+      Notify(request.code, QString::fromStdString(request.text), request.record);
+      break;
+    case WindowRequest::Kind::PlaySound:
+      // The ringing file is named relative to the data directory.
+      services_.sound->Play(QFileInfo(QString::fromStdString(request.text)).absoluteFilePath());
+      break;
+    case WindowRequest::Kind::Close:
+      CloseWithoutAsking();
+      break;
+  }
+}
+
+void MainWindow::Notify(int code, const QString& text, const engine::CallRecord& record) {
+  switch (code) {
+    case kShowWarning:
+      services_.messageBox(this, text, qtTrId("s510"), MB_OK | MB_ICONWARNING);
+      break;
+    case kShowError:
+    case kShowFatal:
+      services_.messageBox(this, text, qtTrId("s510"), MB_OK | MB_ICONERROR);
+      break;
+    case kAddCall:
+      AddCall(record);
+      break;
+    case kReloadList:
+      ReloadCalls();
+      break;
+    case kShowPopup:
+      emit CallerPopupRequested(record);
+      break;
+    case kClosePopup:
+      emit CallerPopupClosed();
+      break;
+    case kStatusActive:
+      ShowStatus(qtTrId("s510") + QStringLiteral(" v") + QStringLiteral(PARLAVO_VERSION));
+      SetCommandChecked(kCmdActive, true);
+      break;
+    case kStatusDisabled:
+      ShowStatus(qtTrId("s514"));
+      SetCommandChecked(kCmdActive, false);
+      break;
+    case kStatusConverting:
+      ShowStatus(qtTrId("s515"));
+      break;
+    case kStatusRecordingWelcome:
+      ShowStatus(qtTrId("s516"));
+      break;
+    default:
+      break;
+  }
+}
+
+void MainWindow::ShowStatus(const QString& text) { statusLabel_->setText(text); }
+
+void MainWindow::ReloadCalls() { model_->ResetCalls(ReadStoredCalls()); }
+
+void MainWindow::AddCall(const engine::CallRecord& record) {
+  const QModelIndex index = model_->index(model_->InsertCall(record), kColumnCaller);
+  list_->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  list_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+  list_->scrollTo(index);
+  if (!config::CfgRead(keys::kWindowRestore)) return;
+  if (isMinimized()) showNormal();
+  if (isHidden()) RunCommand(kCmdShowWindow);
+}
+
+std::vector<int> MainWindow::SelectedRows() const {
+  std::vector<int> rows;
+  for (const QModelIndex& index : list_->selectionModel()->selectedRows()) rows.push_back(index.row());
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+SelectionCounts MainWindow::Counts() const {
+  SelectionCounts counts;
+  for (int row = 0; row < model_->rowCount(); ++row)
+    if (model_->Record(row).length) ++counts.withMessage;
+  for (const int row : SelectedRows()) {
+    ++counts.selected;
+    if (model_->Record(row).length) ++counts.selectedWithMessage;
+  }
+  return counts;
+}
+
+QList<int> MainWindow::ColumnWidths() const {
+  QList<int> widths;
+  for (int column = 0; column < kColumnCount; ++column) widths.append(list_->columnWidth(column));
+  return widths;
+}
+
+void MainWindow::SetColumnWidths(const QList<int>& widths) {
+  if (widths.size() != kColumnCount) return;
+  for (int column = 0; column < kColumnCount; ++column) list_->setColumnWidth(column, widths[column]);
+}
+
+void MainWindow::SetControlsHidden(bool hidden) {
+  controlsHidden_ = hidden;
+  menuBar()->setVisible(!hidden);
+  toolBar_->setVisible(!hidden);
+  statusBar()->setVisible(!hidden);
+  SetCommandChecked(kCmdHideControls, hidden);
+}
+
+void MainWindow::SetShowStatusInTaskbar(bool on) {
+  showStatusInTaskbar_ = on;
+  RefreshTrayIcon();
+}
+
+void MainWindow::RefreshTrayIcon() { tray_->setVisible(showStatusInTaskbar_); }
+
+void MainWindow::CloseWithoutAsking() {
+  closeWithoutAsking_ = true;
+  close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!closeWithoutAsking_ && services_.askOnce(this, qtTrId("s564"), keys::kWindowConfirmExit.name.data(),
+                                                MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    event->ignore();
+    return;
+  }
+  SavePlacement(this);
+  tray_->hide();
+  event->accept();
+  emit CloseAccepted();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) list_->setFocus();
+  if (event->type() == QEvent::WindowStateChange && isMinimized() && hideWhenMinimized_)
+    QTimer::singleShot(0, this, &QWidget::hide);
+  QMainWindow::changeEvent(event);
+}
+
+void MainWindow::ShowContextMenu(const QPoint& globalPos) {
+  UpdateMenus();
+  contextMenu_->popup(globalPos);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  const auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != this) return false;
+  if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // The accelerators win over the menu bar's mnemonics (Alt+C is also "&Call").
+    const int accelerator = AcceleratorCommand(*key);
+    if (event->type() == QEvent::ShortcutOverride) {
+      if (accelerator) event->accept();
+      return accelerator != 0;
+    }
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const int command = accelerator                                        ? accelerator
+                        : watched == list_ && enter                        ? int(kCmdPlay)
+                        : watched == list_ && key->key() == Qt::Key_Delete ? int(kCmdDelete)
+                                                                           : 0;
+    if (command) RunCommand(command);
+    return command != 0;
+  }
+  if (event->type() == QEvent::ContextMenu && (watched == list_ || watched == list_->viewport())) {
+    auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+    QPoint at = menuEvent->globalPos();
+    if (menuEvent->reason() == QContextMenuEvent::Keyboard) {
+      const std::vector<int> rows = SelectedRows();
+      const QRect rect = rows.empty() ? QRect() : list_->visualRect(model_->index(rows.front(), kColumnCaller));
+      at = list_->viewport()->mapToGlobal(rows.empty() ? QPoint(0, 0) : rect.center());
+    }
+    ShowContextMenu(at);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace parlavo::ui

@@ -1,0 +1,427 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en_US">
+<context>
+    <name></name>
+    <message id="s200">
+        <source>Activates or deactivates the answering machine.</source>
+        <translation>Schaltet den Anrufbeantworter ein oder aus.</translation>
+    </message>
+    <message id="s201">
+        <source>Shows or hides the menu, toolbar and statusbar.</source>
+        <translation>Zeigt oder verbirgt Menü, Symbolleiste und Statusleiste.</translation>
+    </message>
+    <message id="s202">
+        <source>Opens the settings of the program.</source>
+        <translation>Öffnet die Einstellungen des Programms.</translation>
+    </message>
+    <message id="s203">
+        <source>Opens a list with all ports.</source>
+        <translation>Öffnet eine Liste aller Anschlüsse.</translation>
+    </message>
+    <message id="s204">
+        <source>Opens a list with all known callers.</source>
+        <translation>Öffnet eine Liste aller bekannten Anrufer.</translation>
+    </message>
+    <message id="s205">
+        <source>Opens a list with remote controled actions.</source>
+        <translation>Öffnet eine Liste der fernsteuerbaren Aktionen.</translation>
+    </message>
+    <message id="s206">
+        <source>Closes Parlavo.</source>
+        <translation>Beendet Parlavo.</translation>
+    </message>
+    <message id="s207">
+        <source>Plays the selected call.</source>
+        <translation>Spielt den ausgewählten Anruf ab.</translation>
+    </message>
+    <message id="s208">
+        <source>Plays all calls.</source>
+        <translation>Spielt alle Anrufe ab.</translation>
+    </message>
+    <message id="s209">
+        <source>Deletes the selected call.</source>
+        <translation>Löscht den ausgewählten Anruf.</translation>
+    </message>
+    <message id="s210">
+        <source>Saves the selected call to a sound file.</source>
+        <translation>Speichert den ausgewählten Anruf als Audiodatei.</translation>
+    </message>
+    <message id="s211">
+        <source>Adds the phonenumber of selected call to caller list.</source>
+        <translation>Fügt die Rufnummer des ausgewählten Anrufs der Anruferliste hinzu.</translation>
+    </message>
+    <message id="s212">
+        <source>Records a new welcome text.</source>
+        <translation>Nimmt einen neuen Begrüßungstext auf.</translation>
+    </message>
+    <message id="s213">
+        <source>View product information.</source>
+        <translation>Zeigt Informationen über das Produkt an.</translation>
+    </message>
+    <message id="s218">
+        <source>Opens the Parlavo Homepage.</source>
+        <translation>Öffnet die Homepage von Parlavo.</translation>
+    </message>
+    <message id="s219">
+        <source>Opens the ReadMe.Txt.</source>
+        <translation>Öffnet die Datei ReadMe.Txt.</translation>
+    </message>
+    <message id="s222">
+        <source>Opens the License Agreement.</source>
+        <translation>Öffnet den Lizenzvertrag.</translation>
+    </message>
+    <message id="s223">
+        <source>Opens the WhatsNew.Txt.</source>
+        <translation>Öffnet die Datei WhatsNew.Txt.</translation>
+    </message>
+    <message id="s224">
+        <source>Parlavo remains in front of all other windows unless minimized.</source>
+        <translation>Parlavo bleibt vor allen anderen Fenstern, solange es nicht minimiert ist.</translation>
+    </message>
+    <message id="s225">
+        <source>Shows status icon in the taskbar.</source>
+        <translation>Zeigt ein Statussymbol in der Taskleiste.</translation>
+    </message>
+    <message id="s226">
+        <source>Hide Parlavo when it is minimized.</source>
+        <translation>Verbirgt Parlavo, wenn es minimiert wird.</translation>
+    </message>
+    <message id="s227">
+        <source>Activates the Parlavo main window.</source>
+        <translation>Aktiviert das Hauptfenster von Parlavo.</translation>
+    </message>
+    <message id="s228">
+        <source>Selects all items in the window.</source>
+        <translation>Wählt alle Einträge im Fenster aus.</translation>
+    </message>
+    <message id="s229">
+        <source>Reverses which items are selected and wich are not.</source>
+        <translation>Kehrt die Auswahl um: Ausgewählte Einträge werden abgewählt und umgekehrt.</translation>
+    </message>
+    <message id="s500">
+        <source>Contains commands to change the behaviour of Parlavo.</source>
+        <translation>Enthält Befehle, mit denen das Verhalten von Parlavo geändert wird.</translation>
+    </message>
+    <message id="s501">
+        <source>Contains commands to play or delete your calls.</source>
+        <translation>Enthält Befehle zum Abspielen oder Löschen Ihrer Anrufe.</translation>
+    </message>
+    <message id="s502">
+        <source>Contains commands for manipulating the view.</source>
+        <translation>Enthält Befehle zum Ändern der Ansicht.</translation>
+    </message>
+    <message id="s503">
+        <source>Contains commands to display Help.</source>
+        <translation>Enthält Befehle zum Anzeigen der Hilfe.</translation>
+    </message>
+    <message id="s505">
+        <source>Version %s</source>
+        <translation>Version %s</translation>
+    </message>
+    <message id="s510">
+        <source>Parlavo</source>
+        <translation>Parlavo</translation>
+    </message>
+    <message id="s514">
+        <source>Answering machine disabled ...</source>
+        <translation>Anrufbeantworter ausgeschaltet ...</translation>
+    </message>
+    <message id="s515">
+        <source>Converting wave files ...</source>
+        <translation>Wave-Dateien werden umgewandelt ...</translation>
+    </message>
+    <message id="s516">
+        <source>Recording welcome text ...</source>
+        <translation>Begrüßungstext wird aufgenommen ...</translation>
+    </message>
+    <message id="s517">
+        <source>Caller</source>
+        <translation>Anrufer</translation>
+    </message>
+    <message id="s518">
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message id="s519">
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message id="s520">
+        <source>Sec.</source>
+        <translation>Sek.</translation>
+    </message>
+    <message id="s521">
+        <source>Destination</source>
+        <translation>Ziel</translation>
+    </message>
+    <message id="s547">
+        <source>Save Welcome Text As</source>
+        <translation>Begrüßungstext speichern unter</translation>
+    </message>
+    <message id="s549">
+        <source>Save Call As</source>
+        <translation>Anruf speichern unter</translation>
+    </message>
+    <message id="s551">
+        <source>Call from %s.wav</source>
+        <translation>Anruf von %s.wav</translation>
+    </message>
+    <message id="s556">
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message id="s559">
+        <source>Please enter a phone number!</source>
+        <translation>Bitte geben Sie eine Rufnummer ein!</translation>
+    </message>
+    <message id="s560">
+        <source>Please enter a DTMF code!</source>
+        <translation>Bitte geben Sie einen DTMF-Code ein!</translation>
+    </message>
+    <message id="s561">
+        <source>readme.txt</source>
+        <translation>readme.txt</translation>
+    </message>
+    <message id="s568">
+        <source>licence.txt</source>
+        <translation>licence.txt</translation>
+    </message>
+    <message id="s569">
+        <source>whatsnew.txt</source>
+        <translation>whatsnew.txt</translation>
+    </message>
+    <message id="s562">
+        <source>Are you sure you want to delete the selected calls?</source>
+        <translation>Möchten Sie die ausgewählten Anrufe wirklich löschen?</translation>
+    </message>
+    <message id="s563">
+        <source>You haven't listen in some of the selected calls.
+
+Are you sure you want to delete them anyway?</source>
+        <translation>Sie haben einige der ausgewählten Anrufe noch nicht abgehört.
+
+Möchten Sie sie trotzdem löschen?</translation>
+    </message>
+    <message id="s564">
+        <source>Do you wish to end Parlavo?</source>
+        <translation>Möchten Sie Parlavo beenden?</translation>
+    </message>
+    <message id="s565">
+        <source>&amp;Do not display this query again</source>
+        <translation>&amp;Diese Abfrage nicht mehr anzeigen</translation>
+    </message>
+    <message id="p100_0">
+        <source>&amp;General</source>
+        <translation>A&amp;llgemein</translation>
+    </message>
+    <message id="p100_1">
+        <source>&amp;Call</source>
+        <translation>A&amp;nruf</translation>
+    </message>
+    <message id="p100_2">
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message id="p100_3">
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message id="m100_200">
+        <source>&amp;Answering Machine Active	Alt+A</source>
+        <translation>&amp;Anrufbeantworter aktiv	Alt+A</translation>
+    </message>
+    <message id="mContext_200">
+        <source>&amp;Answering Machine Active	Alt+A</source>
+        <translation>&amp;Anrufbeantworter aktiv	Alt+A</translation>
+    </message>
+    <message id="m100_201">
+        <source>&amp;Hide Window Controls	Alt+C</source>
+        <translation>&amp;Fensterelemente ausblenden	Alt+C</translation>
+    </message>
+    <message id="mContext_201">
+        <source>&amp;Hide Window Controls	Alt+C</source>
+        <translation>&amp;Fensterelemente ausblenden	Alt+C</translation>
+    </message>
+    <message id="m100_202">
+        <source>P&amp;roperties ...</source>
+        <translation>&amp;Einstellungen ...</translation>
+    </message>
+    <message id="mContext_202">
+        <source>P&amp;roperties ...</source>
+        <translation>&amp;Einstellungen ...</translation>
+    </message>
+    <message id="m100_206">
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message id="mContext_206">
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message id="m100_209">
+        <source>&amp;Delete	Del</source>
+        <translation>&amp;Löschen	Entf</translation>
+    </message>
+    <message id="mContext_209">
+        <source>&amp;Delete	Del</source>
+        <translation>&amp;Löschen	Entf</translation>
+    </message>
+    <message id="m100_210">
+        <source>&amp;Save As ...</source>
+        <translation>&amp;Speichern unter ...</translation>
+    </message>
+    <message id="mContext_210">
+        <source>&amp;Save As ...</source>
+        <translation>&amp;Speichern unter ...</translation>
+    </message>
+    <message id="m100_211">
+        <source>Add As &amp;New Caller	Alt+N</source>
+        <translation>Als &amp;neuen Anrufer hinzufügen	Alt+N</translation>
+    </message>
+    <message id="mContext_211">
+        <source>Add As &amp;New Caller	Alt+N</source>
+        <translation>Als &amp;neuen Anrufer hinzufügen	Alt+N</translation>
+    </message>
+    <message id="m100_208">
+        <source>&amp;Play All	Alt+P</source>
+        <translation>Alle abs&amp;pielen	Alt+P</translation>
+    </message>
+    <message id="mContext_208">
+        <source>&amp;Play All	Alt+P</source>
+        <translation>Alle abs&amp;pielen	Alt+P</translation>
+    </message>
+    <message id="m100_212">
+        <source>&amp;Record Welcome Text	Alt+R</source>
+        <translation>Begrüßungstext a&amp;ufnehmen	Alt+R</translation>
+    </message>
+    <message id="mContext_212">
+        <source>&amp;Record Welcome Text	Alt+R</source>
+        <translation>Begrüßungstext a&amp;ufnehmen	Alt+R</translation>
+    </message>
+    <message id="m100_213">
+        <source>&amp;About Parlavo</source>
+        <translation>&amp;Info über Parlavo</translation>
+    </message>
+    <message id="mContext_213">
+        <source>&amp;About Parlavo</source>
+        <translation>&amp;Info über Parlavo</translation>
+    </message>
+    <message id="m100_207">
+        <source>P&amp;lay	Enter</source>
+        <translation>&amp;Abspielen	Eingabe</translation>
+    </message>
+    <message id="mContext_207">
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message id="m100_224">
+        <source>&amp;Always On Top</source>
+        <translation>&amp;Immer im Vordergrund</translation>
+    </message>
+    <message id="m100_225">
+        <source>&amp;Show Status in Taskbar</source>
+        <translation>&amp;Status in der Taskleiste anzeigen</translation>
+    </message>
+    <message id="m100_226">
+        <source>&amp;Hide When Minimized</source>
+        <translation>&amp;Beim Minimieren ausblenden</translation>
+    </message>
+    <message id="m100_228">
+        <source>Select &amp;All	Ctrl+A</source>
+        <translation>&amp;Alles auswählen	Strg+A</translation>
+    </message>
+    <message id="m100_229">
+        <source>&amp;Invert Selection</source>
+        <translation>Auswahl &amp;umkehren</translation>
+    </message>
+    <message id="m100_219">
+        <source>&amp;ReadMe</source>
+        <translation>&amp;Liesmich</translation>
+    </message>
+    <message id="m100_223">
+        <source>&amp;What's new?</source>
+        <translation>&amp;Was ist neu?</translation>
+    </message>
+    <message id="m100_222">
+        <source>&amp;License</source>
+        <translation>Li&amp;zenz</translation>
+    </message>
+    <message id="m100_218">
+        <source>&amp;Homepage on the Web</source>
+        <translation>&amp;Homepage im Web</translation>
+    </message>
+    <message id="mTray_1_227">
+        <source>&amp;Show Parlavo</source>
+        <translation>Parlavo &amp;anzeigen</translation>
+    </message>
+    <message id="mTray_1_208">
+        <source>&amp;Play All Calls</source>
+        <translation>Alle Anrufe abs&amp;pielen</translation>
+    </message>
+    <message id="mTray_1_206">
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message id="d1000">
+        <source>About Parlavo</source>
+        <translation>Über Parlavo</translation>
+    </message>
+    <message id="d1500_1">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="d1500_2">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="d1500_6">
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message id="d1500_7">
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message id="x_about_product">
+        <source>Parlavo for Linux</source>
+        <translation>Parlavo für Linux</translation>
+    </message>
+    <message id="x_about_authors">
+        <source>The authors</source>
+        <translation>Die Autoren</translation>
+    </message>
+    <message id="x_about_author1">
+        <source>Written by the Parlavo developers.</source>
+        <translation>Geschrieben von den Entwicklern von Parlavo.</translation>
+    </message>
+    <message id="x_about_author2">
+        <source>Texts translated by the Parlavo translators.</source>
+        <translation>Texte übersetzt von den Übersetzern von Parlavo.</translation>
+    </message>
+    <message id="x_filter_wave">
+        <source>Wave file</source>
+        <translation>Wave-Datei</translation>
+    </message>
+    <message id="x_filter_welcome">
+        <source>Welcome text</source>
+        <translation>Begrüßungstext</translation>
+    </message>
+    <message id="x_filter_all">
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message id="x_save_failed">
+        <source>The call could not be saved as %1.</source>
+        <translation>Der Anruf konnte nicht als %1 gespeichert werden.</translation>
+    </message>
+    <message id="x_no_sound_device">
+        <source>No sound device: Parlavo plays no sound.</source>
+        <translation>Kein Audiogerät: Parlavo gibt keinen Ton aus.</translation>
+    </message>
+    <message id="x_sound_failed">
+        <source>The sound %1 cannot be played.</source>
+        <translation>Der Klang %1 kann nicht abgespielt werden.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,427 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="en_US">
+<context>
+    <name></name>
+    <message id="s200">
+        <source>Activates or deactivates the answering machine.</source>
+        <translation>Activates or deactivates the answering machine.</translation>
+    </message>
+    <message id="s201">
+        <source>Shows or hides the menu, toolbar and statusbar.</source>
+        <translation>Shows or hides the menu, toolbar and statusbar.</translation>
+    </message>
+    <message id="s202">
+        <source>Opens the settings of the program.</source>
+        <translation>Opens the settings of the program.</translation>
+    </message>
+    <message id="s203">
+        <source>Opens a list with all ports.</source>
+        <translation>Opens a list with all ports.</translation>
+    </message>
+    <message id="s204">
+        <source>Opens a list with all known callers.</source>
+        <translation>Opens a list with all known callers.</translation>
+    </message>
+    <message id="s205">
+        <source>Opens a list with remote controled actions.</source>
+        <translation>Opens a list with remote controled actions.</translation>
+    </message>
+    <message id="s206">
+        <source>Closes Parlavo.</source>
+        <translation>Closes Parlavo.</translation>
+    </message>
+    <message id="s207">
+        <source>Plays the selected call.</source>
+        <translation>Plays the selected call.</translation>
+    </message>
+    <message id="s208">
+        <source>Plays all calls.</source>
+        <translation>Plays all calls.</translation>
+    </message>
+    <message id="s209">
+        <source>Deletes the selected call.</source>
+        <translation>Deletes the selected call.</translation>
+    </message>
+    <message id="s210">
+        <source>Saves the selected call to a sound file.</source>
+        <translation>Saves the selected call to a sound file.</translation>
+    </message>
+    <message id="s211">
+        <source>Adds the phonenumber of selected call to caller list.</source>
+        <translation>Adds the phonenumber of selected call to caller list.</translation>
+    </message>
+    <message id="s212">
+        <source>Records a new welcome text.</source>
+        <translation>Records a new welcome text.</translation>
+    </message>
+    <message id="s213">
+        <source>View product information.</source>
+        <translation>View product information.</translation>
+    </message>
+    <message id="s218">
+        <source>Opens the Parlavo Homepage.</source>
+        <translation>Opens the Parlavo Homepage.</translation>
+    </message>
+    <message id="s219">
+        <source>Opens the ReadMe.Txt.</source>
+        <translation>Opens the ReadMe.Txt.</translation>
+    </message>
+    <message id="s222">
+        <source>Opens the License Agreement.</source>
+        <translation>Opens the License Agreement.</translation>
+    </message>
+    <message id="s223">
+        <source>Opens the WhatsNew.Txt.</source>
+        <translation>Opens the WhatsNew.Txt.</translation>
+    </message>
+    <message id="s224">
+        <source>Parlavo remains in front of all other windows unless minimized.</source>
+        <translation>Parlavo remains in front of all other windows unless minimized.</translation>
+    </message>
+    <message id="s225">
+        <source>Shows status icon in the taskbar.</source>
+        <translation>Shows status icon in the taskbar.</translation>
+    </message>
+    <message id="s226">
+        <source>Hide Parlavo when it is minimized.</source>
+        <translation>Hide Parlavo when it is minimized.</translation>
+    </message>
+    <message id="s227">
+        <source>Activates the Parlavo main window.</source>
+        <translation>Activates the Parlavo main window.</translation>
+    </message>
+    <message id="s228">
+        <source>Selects all items in the window.</source>
+        <translation>Selects all items in the window.</translation>
+    </message>
+    <message id="s229">
+        <source>Reverses which items are selected and wich are not.</source>
+        <translation>Reverses which items are selected and wich are not.</translation>
+    </message>
+    <message id="s500">
+        <source>Contains commands to change the behaviour of Parlavo.</source>
+        <translation>Contains commands to change the behaviour of Parlavo.</translation>
+    </message>
+    <message id="s501">
+        <source>Contains commands to play or delete your calls.</source>
+        <translation>Contains commands to play or delete your calls.</translation>
+    </message>
+    <message id="s502">
+        <source>Contains commands for manipulating the view.</source>
+        <translation>Contains commands for manipulating the view.</translation>
+    </message>
+    <message id="s503">
+        <source>Contains commands to display Help.</source>
+        <translation>Contains commands to display Help.</translation>
+    </message>
+    <message id="s505">
+        <source>Version %s</source>
+        <translation>Version %s</translation>
+    </message>
+    <message id="s510">
+        <source>Parlavo</source>
+        <translation>Parlavo</translation>
+    </message>
+    <message id="s514">
+        <source>Answering machine disabled ...</source>
+        <translation>Answering machine disabled ...</translation>
+    </message>
+    <message id="s515">
+        <source>Converting wave files ...</source>
+        <translation>Converting wave files ...</translation>
+    </message>
+    <message id="s516">
+        <source>Recording welcome text ...</source>
+        <translation>Recording welcome text ...</translation>
+    </message>
+    <message id="s517">
+        <source>Caller</source>
+        <translation>Caller</translation>
+    </message>
+    <message id="s518">
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message id="s519">
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message id="s520">
+        <source>Sec.</source>
+        <translation>Sec.</translation>
+    </message>
+    <message id="s521">
+        <source>Destination</source>
+        <translation>Destination</translation>
+    </message>
+    <message id="s547">
+        <source>Save Welcome Text As</source>
+        <translation>Save Welcome Text As</translation>
+    </message>
+    <message id="s549">
+        <source>Save Call As</source>
+        <translation>Save Call As</translation>
+    </message>
+    <message id="s551">
+        <source>Call from %s.wav</source>
+        <translation>Call from %s.wav</translation>
+    </message>
+    <message id="s556">
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message id="s559">
+        <source>Please enter a phone number!</source>
+        <translation>Please enter a phone number!</translation>
+    </message>
+    <message id="s560">
+        <source>Please enter a DTMF code!</source>
+        <translation>Please enter a DTMF code!</translation>
+    </message>
+    <message id="s561">
+        <source>readme.txt</source>
+        <translation>readme.txt</translation>
+    </message>
+    <message id="s568">
+        <source>licence.txt</source>
+        <translation>licence.txt</translation>
+    </message>
+    <message id="s569">
+        <source>whatsnew.txt</source>
+        <translation>whatsnew.txt</translation>
+    </message>
+    <message id="s562">
+        <source>Are you sure you want to delete the selected calls?</source>
+        <translation>Are you sure you want to delete the selected calls?</translation>
+    </message>
+    <message id="s563">
+        <source>You haven't listen in some of the selected calls.
+
+Are you sure you want to delete them anyway?</source>
+        <translation>You haven't listen in some of the selected calls.
+
+Are you sure you want to delete them anyway?</translation>
+    </message>
+    <message id="s564">
+        <source>Do you wish to end Parlavo?</source>
+        <translation>Do you wish to end Parlavo?</translation>
+    </message>
+    <message id="s565">
+        <source>&amp;Do not display this query again</source>
+        <translation>&amp;Do not display this query again</translation>
+    </message>
+    <message id="p100_0">
+        <source>&amp;General</source>
+        <translation>&amp;General</translation>
+    </message>
+    <message id="p100_1">
+        <source>&amp;Call</source>
+        <translation>&amp;Call</translation>
+    </message>
+    <message id="p100_2">
+        <source>&amp;View</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message id="p100_3">
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message id="m100_200">
+        <source>&amp;Answering Machine Active	Alt+A</source>
+        <translation>&amp;Answering Machine Active	Alt+A</translation>
+    </message>
+    <message id="mContext_200">
+        <source>&amp;Answering Machine Active	Alt+A</source>
+        <translation>&amp;Answering Machine Active	Alt+A</translation>
+    </message>
+    <message id="m100_201">
+        <source>&amp;Hide Window Controls	Alt+C</source>
+        <translation>&amp;Hide Window Controls	Alt+C</translation>
+    </message>
+    <message id="mContext_201">
+        <source>&amp;Hide Window Controls	Alt+C</source>
+        <translation>&amp;Hide Window Controls	Alt+C</translation>
+    </message>
+    <message id="m100_202">
+        <source>P&amp;roperties ...</source>
+        <translation>P&amp;roperties ...</translation>
+    </message>
+    <message id="mContext_202">
+        <source>P&amp;roperties ...</source>
+        <translation>P&amp;roperties ...</translation>
+    </message>
+    <message id="m100_206">
+        <source>E&amp;xit</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message id="mContext_206">
+        <source>E&amp;xit</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message id="m100_209">
+        <source>&amp;Delete	Del</source>
+        <translation>&amp;Delete	Del</translation>
+    </message>
+    <message id="mContext_209">
+        <source>&amp;Delete	Del</source>
+        <translation>&amp;Delete	Del</translation>
+    </message>
+    <message id="m100_210">
+        <source>&amp;Save As ...</source>
+        <translation>&amp;Save As ...</translation>
+    </message>
+    <message id="mContext_210">
+        <source>&amp;Save As ...</source>
+        <translation>&amp;Save As ...</translation>
+    </message>
+    <message id="m100_211">
+        <source>Add As &amp;New Caller	Alt+N</source>
+        <translation>Add As &amp;New Caller	Alt+N</translation>
+    </message>
+    <message id="mContext_211">
+        <source>Add As &amp;New Caller	Alt+N</source>
+        <translation>Add As &amp;New Caller	Alt+N</translation>
+    </message>
+    <message id="m100_208">
+        <source>&amp;Play All	Alt+P</source>
+        <translation>&amp;Play All	Alt+P</translation>
+    </message>
+    <message id="mContext_208">
+        <source>&amp;Play All	Alt+P</source>
+        <translation>&amp;Play All	Alt+P</translation>
+    </message>
+    <message id="m100_212">
+        <source>&amp;Record Welcome Text	Alt+R</source>
+        <translation>&amp;Record Welcome Text	Alt+R</translation>
+    </message>
+    <message id="mContext_212">
+        <source>&amp;Record Welcome Text	Alt+R</source>
+        <translation>&amp;Record Welcome Text	Alt+R</translation>
+    </message>
+    <message id="m100_213">
+        <source>&amp;About Parlavo</source>
+        <translation>&amp;About Parlavo</translation>
+    </message>
+    <message id="mContext_213">
+        <source>&amp;About Parlavo</source>
+        <translation>&amp;About Parlavo</translation>
+    </message>
+    <message id="m100_207">
+        <source>P&amp;lay	Enter</source>
+        <translation>P&amp;lay	Enter</translation>
+    </message>
+    <message id="mContext_207">
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message id="m100_224">
+        <source>&amp;Always On Top</source>
+        <translation>&amp;Always On Top</translation>
+    </message>
+    <message id="m100_225">
+        <source>&amp;Show Status in Taskbar</source>
+        <translation>&amp;Show Status in Taskbar</translation>
+    </message>
+    <message id="m100_226">
+        <source>&amp;Hide When Minimized</source>
+        <translation>&amp;Hide When Minimized</translation>
+    </message>
+    <message id="m100_228">
+        <source>Select &amp;All	Ctrl+A</source>
+        <translation>Select &amp;All	Ctrl+A</translation>
+    </message>
+    <message id="m100_229">
+        <source>&amp;Invert Selection</source>
+        <translation>&amp;Invert Selection</translation>
+    </message>
+    <message id="m100_219">
+        <source>&amp;ReadMe</source>
+        <translation>&amp;ReadMe</translation>
+    </message>
+    <message id="m100_223">
+        <source>&amp;What's new?</source>
+        <translation>&amp;What's new?</translation>
+    </message>
+    <message id="m100_222">
+        <source>&amp;License</source>
+        <translation>&amp;License</translation>
+    </message>
+    <message id="m100_218">
+        <source>&amp;Homepage on the Web</source>
+        <translation>&amp;Homepage on the Web</translation>
+    </message>
+    <message id="mTray_1_227">
+        <source>&amp;Show Parlavo</source>
+        <translation>&amp;Show Parlavo</translation>
+    </message>
+    <message id="mTray_1_208">
+        <source>&amp;Play All Calls</source>
+        <translation>&amp;Play All Calls</translation>
+    </message>
+    <message id="mTray_1_206">
+        <source>E&amp;xit</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message id="d1000">
+        <source>About Parlavo</source>
+        <translation>About Parlavo</translation>
+    </message>
+    <message id="d1500_1">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="d1500_2">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="d1500_6">
+        <source>&amp;Yes</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message id="d1500_7">
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message id="x_about_product">
+        <source>Parlavo for Linux</source>
+        <translation>Parlavo for Linux</translation>
+    </message>
+    <message id="x_about_authors">
+        <source>The authors</source>
+        <translation>The authors</translation>
+    </message>
+    <message id="x_about_author1">
+        <source>Written by the Parlavo developers.</source>
+        <translation>Written by the Parlavo developers.</translation>
+    </message>
+    <message id="x_about_author2">
+        <source>Texts translated by the Parlavo translators.</source>
+        <translation>Texts translated by the Parlavo translators.</translation>
+    </message>
+    <message id="x_filter_wave">
+        <source>Wave file</source>
+        <translation>Wave file</translation>
+    </message>
+    <message id="x_filter_welcome">
+        <source>Welcome text</source>
+        <translation>Welcome text</translation>
+    </message>
+    <message id="x_filter_all">
+        <source>All files</source>
+        <translation>All files</translation>
+    </message>
+    <message id="x_save_failed">
+        <source>The call could not be saved as %1.</source>
+        <translation>The call could not be saved as %1.</translation>
+    </message>
+    <message id="x_no_sound_device">
+        <source>No sound device: Parlavo plays no sound.</source>
+        <translation>No sound device: Parlavo plays no sound.</translation>
+    </message>
+    <message id="x_sound_failed">
+        <source>The sound %1 cannot be played.</source>
+        <translation>The sound %1 cannot be played.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,427 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fi_FI" sourcelanguage="en_US">
+<context>
+    <name></name>
+    <message id="s200">
+        <source>Activates or deactivates the answering machine.</source>
+        <translation>Ottaa puhelinvastaajan käyttöön tai poistaa sen käytöstä.</translation>
+    </message>
+    <message id="s201">
+        <source>Shows or hides the menu, toolbar and statusbar.</source>
+        <translation>Näyttää tai piilottaa valikon, työkalurivin ja tilarivin.</translation>
+    </message>
+    <message id="s202">
+        <source>Opens the settings of the program.</source>
+        <translation>Avaa ohjelman asetukset.</translation>
+    </message>
+    <message id="s203">
+        <source>Opens a list with all ports.</source>
+        <translation>Avaa luettelon kaikista porteista.</translation>
+    </message>
+    <message id="s204">
+        <source>Opens a list with all known callers.</source>
+        <translation>Avaa luettelon kaikista tunnetuista soittajista.</translation>
+    </message>
+    <message id="s205">
+        <source>Opens a list with remote controled actions.</source>
+        <translation>Avaa luettelon etäohjattavista toiminnoista.</translation>
+    </message>
+    <message id="s206">
+        <source>Closes Parlavo.</source>
+        <translation>Sulkee Parlavon.</translation>
+    </message>
+    <message id="s207">
+        <source>Plays the selected call.</source>
+        <translation>Toistaa valitun puhelun.</translation>
+    </message>
+    <message id="s208">
+        <source>Plays all calls.</source>
+        <translation>Toistaa kaikki puhelut.</translation>
+    </message>
+    <message id="s209">
+        <source>Deletes the selected call.</source>
+        <translation>Poistaa valitun puhelun.</translation>
+    </message>
+    <message id="s210">
+        <source>Saves the selected call to a sound file.</source>
+        <translation>Tallentaa valitun puhelun äänitiedostoon.</translation>
+    </message>
+    <message id="s211">
+        <source>Adds the phonenumber of selected call to caller list.</source>
+        <translation>Lisää valitun puhelun puhelinnumeron soittajaluetteloon.</translation>
+    </message>
+    <message id="s212">
+        <source>Records a new welcome text.</source>
+        <translation>Nauhoittaa uuden tervehdyksen.</translation>
+    </message>
+    <message id="s213">
+        <source>View product information.</source>
+        <translation>Näyttää tuotetiedot.</translation>
+    </message>
+    <message id="s218">
+        <source>Opens the Parlavo Homepage.</source>
+        <translation>Avaa Parlavon kotisivun.</translation>
+    </message>
+    <message id="s219">
+        <source>Opens the ReadMe.Txt.</source>
+        <translation>Avaa tiedoston ReadMe.Txt.</translation>
+    </message>
+    <message id="s222">
+        <source>Opens the License Agreement.</source>
+        <translation>Avaa käyttöoikeussopimuksen.</translation>
+    </message>
+    <message id="s223">
+        <source>Opens the WhatsNew.Txt.</source>
+        <translation>Avaa tiedoston WhatsNew.Txt.</translation>
+    </message>
+    <message id="s224">
+        <source>Parlavo remains in front of all other windows unless minimized.</source>
+        <translation>Parlavo pysyy kaikkien muiden ikkunoiden edessä, ellei sitä ole pienennetty.</translation>
+    </message>
+    <message id="s225">
+        <source>Shows status icon in the taskbar.</source>
+        <translation>Näyttää tilakuvakkeen tehtäväpalkissa.</translation>
+    </message>
+    <message id="s226">
+        <source>Hide Parlavo when it is minimized.</source>
+        <translation>Piilottaa Parlavon, kun se pienennetään.</translation>
+    </message>
+    <message id="s227">
+        <source>Activates the Parlavo main window.</source>
+        <translation>Aktivoi Parlavon pääikkunan.</translation>
+    </message>
+    <message id="s228">
+        <source>Selects all items in the window.</source>
+        <translation>Valitsee kaikki ikkunan kohteet.</translation>
+    </message>
+    <message id="s229">
+        <source>Reverses which items are selected and wich are not.</source>
+        <translation>Kääntää valinnan: valitut kohteet poistetaan valinnasta ja päinvastoin.</translation>
+    </message>
+    <message id="s500">
+        <source>Contains commands to change the behaviour of Parlavo.</source>
+        <translation>Sisältää komennot Parlavon toiminnan muuttamiseen.</translation>
+    </message>
+    <message id="s501">
+        <source>Contains commands to play or delete your calls.</source>
+        <translation>Sisältää komennot puhelujen toistamiseen tai poistamiseen.</translation>
+    </message>
+    <message id="s502">
+        <source>Contains commands for manipulating the view.</source>
+        <translation>Sisältää näkymän muuttamiseen tarkoitetut komennot.</translation>
+    </message>
+    <message id="s503">
+        <source>Contains commands to display Help.</source>
+        <translation>Sisältää ohjeen näyttämiseen tarkoitetut komennot.</translation>
+    </message>
+    <message id="s505">
+        <source>Version %s</source>
+        <translation>Versio %s</translation>
+    </message>
+    <message id="s510">
+        <source>Parlavo</source>
+        <translation>Parlavo</translation>
+    </message>
+    <message id="s514">
+        <source>Answering machine disabled ...</source>
+        <translation>Puhelinvastaaja poissa käytöstä ...</translation>
+    </message>
+    <message id="s515">
+        <source>Converting wave files ...</source>
+        <translation>Muunnetaan wave-tiedostoja ...</translation>
+    </message>
+    <message id="s516">
+        <source>Recording welcome text ...</source>
+        <translation>Nauhoitetaan tervehdystä ...</translation>
+    </message>
+    <message id="s517">
+        <source>Caller</source>
+        <translation>Soittaja</translation>
+    </message>
+    <message id="s518">
+        <source>Date</source>
+        <translation>Päivämäärä</translation>
+    </message>
+    <message id="s519">
+        <source>Time</source>
+        <translation>Aika</translation>
+    </message>
+    <message id="s520">
+        <source>Sec.</source>
+        <translation>Sek.</translation>
+    </message>
+    <message id="s521">
+        <source>Destination</source>
+        <translation>Kohde</translation>
+    </message>
+    <message id="s547">
+        <source>Save Welcome Text As</source>
+        <translation>Tallenna tervehdys nimellä</translation>
+    </message>
+    <message id="s549">
+        <source>Save Call As</source>
+        <translation>Tallenna puhelu nimellä</translation>
+    </message>
+    <message id="s551">
+        <source>Call from %s.wav</source>
+        <translation>Puhelu soittajalta %s.wav</translation>
+    </message>
+    <message id="s556">
+        <source>Warning</source>
+        <translation>Varoitus</translation>
+    </message>
+    <message id="s559">
+        <source>Please enter a phone number!</source>
+        <translation>Anna puhelinnumero!</translation>
+    </message>
+    <message id="s560">
+        <source>Please enter a DTMF code!</source>
+        <translation>Anna DTMF-koodi!</translation>
+    </message>
+    <message id="s561">
+        <source>readme.txt</source>
+        <translation>readme.txt</translation>
+    </message>
+    <message id="s568">
+        <source>licence.txt</source>
+        <translation>licence.txt</translation>
+    </message>
+    <message id="s569">
+        <source>whatsnew.txt</source>
+        <translation>whatsnew.txt</translation>
+    </message>
+    <message id="s562">
+        <source>Are you sure you want to delete the selected calls?</source>
+        <translation>Haluatko varmasti poistaa valitut puhelut?</translation>
+    </message>
+    <message id="s563">
+        <source>You haven't listen in some of the selected calls.
+
+Are you sure you want to delete them anyway?</source>
+        <translation>Et ole kuunnellut kaikkia valittuja puheluja.
+
+Haluatko silti poistaa ne?</translation>
+    </message>
+    <message id="s564">
+        <source>Do you wish to end Parlavo?</source>
+        <translation>Haluatko lopettaa Parlavon?</translation>
+    </message>
+    <message id="s565">
+        <source>&amp;Do not display this query again</source>
+        <translation>&amp;Älä näytä tätä kysymystä uudelleen</translation>
+    </message>
+    <message id="p100_0">
+        <source>&amp;General</source>
+        <translation>&amp;Yleiset</translation>
+    </message>
+    <message id="p100_1">
+        <source>&amp;Call</source>
+        <translation>&amp;Puhelu</translation>
+    </message>
+    <message id="p100_2">
+        <source>&amp;View</source>
+        <translation>&amp;Näytä</translation>
+    </message>
+    <message id="p100_3">
+        <source>&amp;Help</source>
+        <translation>&amp;Ohje</translation>
+    </message>
+    <message id="m100_200">
+        <source>&amp;Answering Machine Active	Alt+A</source>
+        <translation>&amp;Puhelinvastaaja käytössä	Alt+A</translation>
+    </message>
+    <message id="mContext_200">
+        <source>&amp;Answering Machine Active	Alt+A</source>
+        <translation>&amp;Puhelinvastaaja käytössä	Alt+A</translation>
+    </message>
+    <message id="m100_201">
+        <source>&amp;Hide Window Controls	Alt+C</source>
+        <translation>Piilota ikkunan &amp;ohjaimet	Alt+C</translation>
+    </message>
+    <message id="mContext_201">
+        <source>&amp;Hide Window Controls	Alt+C</source>
+        <translation>Piilota ikkunan &amp;ohjaimet	Alt+C</translation>
+    </message>
+    <message id="m100_202">
+        <source>P&amp;roperties ...</source>
+        <translation>&amp;Asetukset ...</translation>
+    </message>
+    <message id="mContext_202">
+        <source>P&amp;roperties ...</source>
+        <translation>&amp;Asetukset ...</translation>
+    </message>
+    <message id="m100_206">
+        <source>E&amp;xit</source>
+        <translation>&amp;Lopeta</translation>
+    </message>
+    <message id="mContext_206">
+        <source>E&amp;xit</source>
+        <translation>&amp;Lopeta</translation>
+    </message>
+    <message id="m100_209">
+        <source>&amp;Delete	Del</source>
+        <translation>Poi&amp;sta	Del</translation>
+    </message>
+    <message id="mContext_209">
+        <source>&amp;Delete	Del</source>
+        <translation>Poi&amp;sta	Del</translation>
+    </message>
+    <message id="m100_210">
+        <source>&amp;Save As ...</source>
+        <translation>Tallenna &amp;nimellä ...</translation>
+    </message>
+    <message id="mContext_210">
+        <source>&amp;Save As ...</source>
+        <translation>Tallenna &amp;nimellä ...</translation>
+    </message>
+    <message id="m100_211">
+        <source>Add As &amp;New Caller	Alt+N</source>
+        <translation>Lisää &amp;uudeksi soittajaksi	Alt+N</translation>
+    </message>
+    <message id="mContext_211">
+        <source>Add As &amp;New Caller	Alt+N</source>
+        <translation>Lisää &amp;uudeksi soittajaksi	Alt+N</translation>
+    </message>
+    <message id="m100_208">
+        <source>&amp;Play All	Alt+P</source>
+        <translation>Toista &amp;kaikki	Alt+P</translation>
+    </message>
+    <message id="mContext_208">
+        <source>&amp;Play All	Alt+P</source>
+        <translation>Toista &amp;kaikki	Alt+P</translation>
+    </message>
+    <message id="m100_212">
+        <source>&amp;Record Welcome Text	Alt+R</source>
+        <translation>Nauhoita t&amp;ervehdys	Alt+R</translation>
+    </message>
+    <message id="mContext_212">
+        <source>&amp;Record Welcome Text	Alt+R</source>
+        <translation>Nauhoita t&amp;ervehdys	Alt+R</translation>
+    </message>
+    <message id="m100_213">
+        <source>&amp;About Parlavo</source>
+        <translation>Tieto&amp;ja Parlavosta</translation>
+    </message>
+    <message id="mContext_213">
+        <source>&amp;About Parlavo</source>
+        <translation>Tieto&amp;ja Parlavosta</translation>
+    </message>
+    <message id="m100_207">
+        <source>P&amp;lay	Enter</source>
+        <translation>&amp;Toista	Enter</translation>
+    </message>
+    <message id="mContext_207">
+        <source>Play</source>
+        <translation>Toista</translation>
+    </message>
+    <message id="m100_224">
+        <source>&amp;Always On Top</source>
+        <translation>&amp;Aina päällimmäisenä</translation>
+    </message>
+    <message id="m100_225">
+        <source>&amp;Show Status in Taskbar</source>
+        <translation>Näytä &amp;tila tehtäväpalkissa</translation>
+    </message>
+    <message id="m100_226">
+        <source>&amp;Hide When Minimized</source>
+        <translation>&amp;Piilota pienennettäessä</translation>
+    </message>
+    <message id="m100_228">
+        <source>Select &amp;All	Ctrl+A</source>
+        <translation>&amp;Valitse kaikki	Ctrl+A</translation>
+    </message>
+    <message id="m100_229">
+        <source>&amp;Invert Selection</source>
+        <translation>&amp;Käänteinen valinta</translation>
+    </message>
+    <message id="m100_219">
+        <source>&amp;ReadMe</source>
+        <translation>&amp;Lueminut</translation>
+    </message>
+    <message id="m100_223">
+        <source>&amp;What's new?</source>
+        <translation>&amp;Mitä uutta?</translation>
+    </message>
+    <message id="m100_222">
+        <source>&amp;License</source>
+        <translation>&amp;Käyttöoikeus</translation>
+    </message>
+    <message id="m100_218">
+        <source>&amp;Homepage on the Web</source>
+        <translation>&amp;Parlavon kotisivu</translation>
+    </message>
+    <message id="mTray_1_227">
+        <source>&amp;Show Parlavo</source>
+        <translation>&amp;Näytä Parlavo</translation>
+    </message>
+    <message id="mTray_1_208">
+        <source>&amp;Play All Calls</source>
+        <translation>&amp;Toista kaikki puhelut</translation>
+    </message>
+    <message id="mTray_1_206">
+        <source>E&amp;xit</source>
+        <translation>&amp;Lopeta</translation>
+    </message>
+    <message id="d1000">
+        <source>About Parlavo</source>
+        <translation>Tietoja Parlavosta</translation>
+    </message>
+    <message id="d1500_1">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="d1500_2">
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message id="d1500_6">
+        <source>&amp;Yes</source>
+        <translation>&amp;Kyllä</translation>
+    </message>
+    <message id="d1500_7">
+        <source>&amp;No</source>
+        <translation>&amp;Ei</translation>
+    </message>
+    <message id="x_about_product">
+        <source>Parlavo for Linux</source>
+        <translation>Parlavo Linuxille</translation>
+    </message>
+    <message id="x_about_authors">
+        <source>The authors</source>
+        <translation>Tekijät</translation>
+    </message>
+    <message id="x_about_author1">
+        <source>Written by the Parlavo developers.</source>
+        <translation>Kirjoittaneet Parlavon kehittäjät.</translation>
+    </message>
+    <message id="x_about_author2">
+        <source>Texts translated by the Parlavo translators.</source>
+        <translation>Tekstit ovat kääntäneet Parlavon kääntäjät.</translation>
+    </message>
+    <message id="x_filter_wave">
+        <source>Wave file</source>
+        <translation>Wave-tiedosto</translation>
+    </message>
+    <message id="x_filter_welcome">
+        <source>Welcome text</source>
+        <translation>Tervehdys</translation>
+    </message>
+    <message id="x_filter_all">
+        <source>All files</source>
+        <translation>Kaikki tiedostot</translation>
+    </message>
+    <message id="x_save_failed">
+        <source>The call could not be saved as %1.</source>
+        <translation>Puhelua ei voitu tallentaa nimellä %1.</translation>
+    </message>
+    <message id="x_no_sound_device">
+        <source>No sound device: Parlavo plays no sound.</source>
+        <translation>Ei äänilaitetta: Parlavo ei toista ääntä.</translation>
+    </message>
+    <message id="x_sound_failed">
+        <source>The sound %1 cannot be played.</source>
+        <translation>Ääntä %1 ei voi toistaa.</translation>
+    </message>
+</context>
+</TS>

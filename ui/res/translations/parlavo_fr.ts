@@ -1,0 +1,427 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en_US">
+<context>
+    <name></name>
+    <message id="s200">
+        <source>Activates or deactivates the answering machine.</source>
+        <translation>Active ou désactive le répondeur.</translation>
+    </message>
+    <message id="s201">
+        <source>Shows or hides the menu, toolbar and statusbar.</source>
+        <translation>Affiche ou masque le menu, la barre d'outils et la barre d'état.</translation>
+    </message>
+    <message id="s202">
+        <source>Opens the settings of the program.</source>
+        <translation>Ouvre les paramètres du programme.</translation>
+    </message>
+    <message id="s203">
+        <source>Opens a list with all ports.</source>
+        <translation>Ouvre la liste de tous les ports.</translation>
+    </message>
+    <message id="s204">
+        <source>Opens a list with all known callers.</source>
+        <translation>Ouvre la liste de tous les appelants connus.</translation>
+    </message>
+    <message id="s205">
+        <source>Opens a list with remote controled actions.</source>
+        <translation>Ouvre la liste des actions commandées à distance.</translation>
+    </message>
+    <message id="s206">
+        <source>Closes Parlavo.</source>
+        <translation>Ferme Parlavo.</translation>
+    </message>
+    <message id="s207">
+        <source>Plays the selected call.</source>
+        <translation>Écoute l'appel sélectionné.</translation>
+    </message>
+    <message id="s208">
+        <source>Plays all calls.</source>
+        <translation>Écoute tous les appels.</translation>
+    </message>
+    <message id="s209">
+        <source>Deletes the selected call.</source>
+        <translation>Supprime l'appel sélectionné.</translation>
+    </message>
+    <message id="s210">
+        <source>Saves the selected call to a sound file.</source>
+        <translation>Enregistre l'appel sélectionné dans un fichier son.</translation>
+    </message>
+    <message id="s211">
+        <source>Adds the phonenumber of selected call to caller list.</source>
+        <translation>Ajoute le numéro de l'appel sélectionné à la liste des appelants.</translation>
+    </message>
+    <message id="s212">
+        <source>Records a new welcome text.</source>
+        <translation>Enregistre un nouveau message d'accueil.</translation>
+    </message>
+    <message id="s213">
+        <source>View product information.</source>
+        <translation>Affiche les informations sur le produit.</translation>
+    </message>
+    <message id="s218">
+        <source>Opens the Parlavo Homepage.</source>
+        <translation>Ouvre la page d'accueil de Parlavo.</translation>
+    </message>
+    <message id="s219">
+        <source>Opens the ReadMe.Txt.</source>
+        <translation>Ouvre le fichier ReadMe.Txt.</translation>
+    </message>
+    <message id="s222">
+        <source>Opens the License Agreement.</source>
+        <translation>Ouvre le contrat de licence.</translation>
+    </message>
+    <message id="s223">
+        <source>Opens the WhatsNew.Txt.</source>
+        <translation>Ouvre le fichier WhatsNew.Txt.</translation>
+    </message>
+    <message id="s224">
+        <source>Parlavo remains in front of all other windows unless minimized.</source>
+        <translation>Parlavo reste devant toutes les autres fenêtres, sauf s'il est réduit.</translation>
+    </message>
+    <message id="s225">
+        <source>Shows status icon in the taskbar.</source>
+        <translation>Affiche une icône d'état dans la barre des tâches.</translation>
+    </message>
+    <message id="s226">
+        <source>Hide Parlavo when it is minimized.</source>
+        <translation>Masque Parlavo lorsqu'il est réduit.</translation>
+    </message>
+    <message id="s227">
+        <source>Activates the Parlavo main window.</source>
+        <translation>Active la fenêtre principale de Parlavo.</translation>
+    </message>
+    <message id="s228">
+        <source>Selects all items in the window.</source>
+        <translation>Sélectionne tous les éléments de la fenêtre.</translation>
+    </message>
+    <message id="s229">
+        <source>Reverses which items are selected and wich are not.</source>
+        <translation>Inverse la sélection : les éléments sélectionnés sont désélectionnés et inversement.</translation>
+    </message>
+    <message id="s500">
+        <source>Contains commands to change the behaviour of Parlavo.</source>
+        <translation>Contient les commandes qui modifient le comportement de Parlavo.</translation>
+    </message>
+    <message id="s501">
+        <source>Contains commands to play or delete your calls.</source>
+        <translation>Contient les commandes pour écouter ou supprimer vos appels.</translation>
+    </message>
+    <message id="s502">
+        <source>Contains commands for manipulating the view.</source>
+        <translation>Contient les commandes qui modifient l'affichage.</translation>
+    </message>
+    <message id="s503">
+        <source>Contains commands to display Help.</source>
+        <translation>Contient les commandes qui affichent l'aide.</translation>
+    </message>
+    <message id="s505">
+        <source>Version %s</source>
+        <translation>Version %s</translation>
+    </message>
+    <message id="s510">
+        <source>Parlavo</source>
+        <translation>Parlavo</translation>
+    </message>
+    <message id="s514">
+        <source>Answering machine disabled ...</source>
+        <translation>Répondeur désactivé ...</translation>
+    </message>
+    <message id="s515">
+        <source>Converting wave files ...</source>
+        <translation>Conversion des fichiers wave ...</translation>
+    </message>
+    <message id="s516">
+        <source>Recording welcome text ...</source>
+        <translation>Enregistrement du message d'accueil ...</translation>
+    </message>
+    <message id="s517">
+        <source>Caller</source>
+        <translation>Appelant</translation>
+    </message>
+    <message id="s518">
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message id="s519">
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message id="s520">
+        <source>Sec.</source>
+        <translation>Sec.</translation>
+    </message>
+    <message id="s521">
+        <source>Destination</source>
+        <translation>Destination</translation>
+    </message>
+    <message id="s547">
+        <source>Save Welcome Text As</source>
+        <translation>Enregistrer le message d'accueil sous</translation>
+    </message>
+    <message id="s549">
+        <source>Save Call As</source>
+        <translation>Enregistrer l'appel sous</translation>
+    </message>
+    <message id="s551">
+        <source>Call from %s.wav</source>
+        <translation>Appel de %s.wav</translation>
+    </message>
+    <message id="s556">
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message id="s559">
+        <source>Please enter a phone number!</source>
+        <translation>Veuillez saisir un numéro de téléphone !</translation>
+    </message>
+    <message id="s560">
+        <source>Please enter a DTMF code!</source>
+        <translation>Veuillez saisir un code DTMF !</translation>
+    </message>
+    <message id="s561">
+        <source>readme.txt</source>
+        <translation>readme.txt</translation>
+    </message>
+    <message id="s568">
+        <source>licence.txt</source>
+        <translation>licence.txt</translation>
+    </message>
+    <message id="s569">
+        <source>whatsnew.txt</source>
+        <translation>whatsnew.txt</translation>
+    </message>
+    <message id="s562">
+        <source>Are you sure you want to delete the selected calls?</source>
+        <translation>Voulez-vous vraiment supprimer les appels sélectionnés ?</translation>
+    </message>
+    <message id="s563">
+        <source>You haven't listen in some of the selected calls.
+
+Are you sure you want to delete them anyway?</source>
+        <translation>Vous n'avez pas encore écouté certains des appels sélectionnés.
+
+Voulez-vous vraiment les supprimer quand même ?</translation>
+    </message>
+    <message id="s564">
+        <source>Do you wish to end Parlavo?</source>
+        <translation>Voulez-vous quitter Parlavo ?</translation>
+    </message>
+    <message id="s565">
+        <source>&amp;Do not display this query again</source>
+        <translation>&amp;Ne plus afficher cette question</translation>
+    </message>
+    <message id="p100_0">
+        <source>&amp;General</source>
+        <translation>&amp;Général</translation>
+    </message>
+    <message id="p100_1">
+        <source>&amp;Call</source>
+        <translation>A&amp;ppel</translation>
+    </message>
+    <message id="p100_2">
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message id="p100_3">
+        <source>&amp;Help</source>
+        <translation>Ai&amp;de</translation>
+    </message>
+    <message id="m100_200">
+        <source>&amp;Answering Machine Active	Alt+A</source>
+        <translation>&amp;Répondeur actif	Alt+A</translation>
+    </message>
+    <message id="mContext_200">
+        <source>&amp;Answering Machine Active	Alt+A</source>
+        <translation>&amp;Répondeur actif	Alt+A</translation>
+    </message>
+    <message id="m100_201">
+        <source>&amp;Hide Window Controls	Alt+C</source>
+        <translation>&amp;Masquer les éléments de la fenêtre	Alt+C</translation>
+    </message>
+    <message id="mContext_201">
+        <source>&amp;Hide Window Controls	Alt+C</source>
+        <translation>&amp;Masquer les éléments de la fenêtre	Alt+C</translation>
+    </message>
+    <message id="m100_202">
+        <source>P&amp;roperties ...</source>
+        <translation>&amp;Propriétés ...</translation>
+    </message>
+    <message id="mContext_202">
+        <source>P&amp;roperties ...</source>
+        <translation>&amp;Propriétés ...</translation>
+    </message>
+    <message id="m100_206">
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message id="mContext_206">
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message id="m100_209">
+        <source>&amp;Delete	Del</source>
+        <translation>&amp;Supprimer	Suppr</translation>
+    </message>
+    <message id="mContext_209">
+        <source>&amp;Delete	Del</source>
+        <translation>&amp;Supprimer	Suppr</translation>
+    </message>
+    <message id="m100_210">
+        <source>&amp;Save As ...</source>
+        <translation>&amp;Enregistrer sous ...</translation>
+    </message>
+    <message id="mContext_210">
+        <source>&amp;Save As ...</source>
+        <translation>&amp;Enregistrer sous ...</translation>
+    </message>
+    <message id="m100_211">
+        <source>Add As &amp;New Caller	Alt+N</source>
+        <translation>Ajouter comme &amp;nouvel appelant	Alt+N</translation>
+    </message>
+    <message id="mContext_211">
+        <source>Add As &amp;New Caller	Alt+N</source>
+        <translation>Ajouter comme &amp;nouvel appelant	Alt+N</translation>
+    </message>
+    <message id="m100_208">
+        <source>&amp;Play All	Alt+P</source>
+        <translation>Écouter &amp;tout	Alt+P</translation>
+    </message>
+    <message id="mContext_208">
+        <source>&amp;Play All	Alt+P</source>
+        <translation>Écouter &amp;tout	Alt+P</translation>
+    </message>
+    <message id="m100_212">
+        <source>&amp;Record Welcome Text	Alt+R</source>
+        <translation>Enregistrer le message d'&amp;accueil	Alt+R</translation>
+    </message>
+    <message id="mContext_212">
+        <source>&amp;Record Welcome Text	Alt+R</source>
+        <translation>Enregistrer le message d'&amp;accueil	Alt+R</translation>
+    </message>
+    <message id="m100_213">
+        <source>&amp;About Parlavo</source>
+        <translation>À pr&amp;opos de Parlavo</translation>
+    </message>
+    <message id="mContext_213">
+        <source>&amp;About Parlavo</source>
+        <translation>À pr&amp;opos de Parlavo</translation>
+    </message>
+    <message id="m100_207">
+        <source>P&amp;lay	Enter</source>
+        <translation>É&amp;couter	Entrée</translation>
+    </message>
+    <message id="mContext_207">
+        <source>Play</source>
+        <translation>Écouter</translation>
+    </message>
+    <message id="m100_224">
+        <source>&amp;Always On Top</source>
+        <translation>&amp;Toujours au premier plan</translation>
+    </message>
+    <message id="m100_225">
+        <source>&amp;Show Status in Taskbar</source>
+        <translation>Afficher l'&amp;état dans la barre des tâches</translation>
+    </message>
+    <message id="m100_226">
+        <source>&amp;Hide When Minimized</source>
+        <translation>&amp;Masquer lorsque réduit</translation>
+    </message>
+    <message id="m100_228">
+        <source>Select &amp;All	Ctrl+A</source>
+        <translation>Tout &amp;sélectionner	Ctrl+A</translation>
+    </message>
+    <message id="m100_229">
+        <source>&amp;Invert Selection</source>
+        <translation>&amp;Inverser la sélection</translation>
+    </message>
+    <message id="m100_219">
+        <source>&amp;ReadMe</source>
+        <translation>&amp;Lisez-moi</translation>
+    </message>
+    <message id="m100_223">
+        <source>&amp;What's new?</source>
+        <translation>&amp;Nouveautés</translation>
+    </message>
+    <message id="m100_222">
+        <source>&amp;License</source>
+        <translation>Li&amp;cence</translation>
+    </message>
+    <message id="m100_218">
+        <source>&amp;Homepage on the Web</source>
+        <translation>Page d'accueil sur le &amp;Web</translation>
+    </message>
+    <message id="mTray_1_227">
+        <source>&amp;Show Parlavo</source>
+        <translation>&amp;Afficher Parlavo</translation>
+    </message>
+    <message id="mTray_1_208">
+        <source>&amp;Play All Calls</source>
+        <translation>Écouter &amp;tous les appels</translation>
+    </message>
+    <message id="mTray_1_206">
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message id="d1000">
+        <source>About Parlavo</source>
+        <translation>À propos de Parlavo</translation>
+    </message>
+    <message id="d1500_1">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="d1500_2">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="d1500_6">
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message id="d1500_7">
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message id="x_about_product">
+        <source>Parlavo for Linux</source>
+        <translation>Parlavo pour Linux</translation>
+    </message>
+    <message id="x_about_authors">
+        <source>The authors</source>
+        <translation>Les auteurs</translation>
+    </message>
+    <message id="x_about_author1">
+        <source>Written by the Parlavo developers.</source>
+        <translation>Écrit par les développeurs de Parlavo.</translation>
+    </message>
+    <message id="x_about_author2">
+        <source>Texts translated by the Parlavo translators.</source>
+        <translation>Textes traduits par les traducteurs de Parlavo.</translation>
+    </message>
+    <message id="x_filter_wave">
+        <source>Wave file</source>
+        <translation>Fichier wave</translation>
+    </message>
+    <message id="x_filter_welcome">
+        <source>Welcome text</source>
+        <translation>Message d'accueil</translation>
+    </message>
+    <message id="x_filter_all">
+        <source>All files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message id="x_save_failed">
+        <source>The call could not be saved as %1.</source>
+        <translation>Impossible d'enregistrer l'appel sous %1.</translation>
+    </message>
+    <message id="x_no_sound_device">
+        <source>No sound device: Parlavo plays no sound.</source>
+        <translation>Aucun périphérique audio : Parlavo ne joue aucun son.</translation>
+    </message>
+    <message id="x_sound_failed">
+        <source>The sound %1 cannot be played.</source>
+        <translation>Impossible de jouer le son %1.</translation>
+    </message>
+</context>
+</TS>

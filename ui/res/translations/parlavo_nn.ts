@@ -1,0 +1,427 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nn_NO" sourcelanguage="en_US">
+<context>
+    <name></name>
+    <message id="s200">
+        <source>Activates or deactivates the answering machine.</source>
+        <translation>Slår telefonsvararen på eller av.</translation>
+    </message>
+    <message id="s201">
+        <source>Shows or hides the menu, toolbar and statusbar.</source>
+        <translation>Viser eller gøymer menyen, verktøylinja og statuslinja.</translation>
+    </message>
+    <message id="s202">
+        <source>Opens the settings of the program.</source>
+        <translation>Opnar innstillingane for programmet.</translation>
+    </message>
+    <message id="s203">
+        <source>Opens a list with all ports.</source>
+        <translation>Opnar ei liste over alle portar.</translation>
+    </message>
+    <message id="s204">
+        <source>Opens a list with all known callers.</source>
+        <translation>Opnar ei liste over alle kjende innringarar.</translation>
+    </message>
+    <message id="s205">
+        <source>Opens a list with remote controled actions.</source>
+        <translation>Opnar ei liste over fjernstyrte handlingar.</translation>
+    </message>
+    <message id="s206">
+        <source>Closes Parlavo.</source>
+        <translation>Lukkar Parlavo.</translation>
+    </message>
+    <message id="s207">
+        <source>Plays the selected call.</source>
+        <translation>Spelar av den valde samtalen.</translation>
+    </message>
+    <message id="s208">
+        <source>Plays all calls.</source>
+        <translation>Spelar av alle samtalar.</translation>
+    </message>
+    <message id="s209">
+        <source>Deletes the selected call.</source>
+        <translation>Slettar den valde samtalen.</translation>
+    </message>
+    <message id="s210">
+        <source>Saves the selected call to a sound file.</source>
+        <translation>Lagrar den valde samtalen i ei lydfil.</translation>
+    </message>
+    <message id="s211">
+        <source>Adds the phonenumber of selected call to caller list.</source>
+        <translation>Legg til telefonnummeret til den valde samtalen i innringarlista.</translation>
+    </message>
+    <message id="s212">
+        <source>Records a new welcome text.</source>
+        <translation>Tek opp ein ny velkomsttekst.</translation>
+    </message>
+    <message id="s213">
+        <source>View product information.</source>
+        <translation>Viser produktinformasjon.</translation>
+    </message>
+    <message id="s218">
+        <source>Opens the Parlavo Homepage.</source>
+        <translation>Opnar heimesida til Parlavo.</translation>
+    </message>
+    <message id="s219">
+        <source>Opens the ReadMe.Txt.</source>
+        <translation>Opnar fila ReadMe.Txt.</translation>
+    </message>
+    <message id="s222">
+        <source>Opens the License Agreement.</source>
+        <translation>Opnar lisensavtalen.</translation>
+    </message>
+    <message id="s223">
+        <source>Opens the WhatsNew.Txt.</source>
+        <translation>Opnar fila WhatsNew.Txt.</translation>
+    </message>
+    <message id="s224">
+        <source>Parlavo remains in front of all other windows unless minimized.</source>
+        <translation>Parlavo blir liggjande framfor alle andre vindauge, med mindre det er minimert.</translation>
+    </message>
+    <message id="s225">
+        <source>Shows status icon in the taskbar.</source>
+        <translation>Viser eit statusikon på oppgåvelinja.</translation>
+    </message>
+    <message id="s226">
+        <source>Hide Parlavo when it is minimized.</source>
+        <translation>Gøymer Parlavo når det vert minimert.</translation>
+    </message>
+    <message id="s227">
+        <source>Activates the Parlavo main window.</source>
+        <translation>Aktiverer hovudvindauget til Parlavo.</translation>
+    </message>
+    <message id="s228">
+        <source>Selects all items in the window.</source>
+        <translation>Merkjer alle elementa i vindauget.</translation>
+    </message>
+    <message id="s229">
+        <source>Reverses which items are selected and wich are not.</source>
+        <translation>Snur merkinga: merkte element vert umerkte og omvendt.</translation>
+    </message>
+    <message id="s500">
+        <source>Contains commands to change the behaviour of Parlavo.</source>
+        <translation>Inneheld kommandoar for å endre korleis Parlavo oppfører seg.</translation>
+    </message>
+    <message id="s501">
+        <source>Contains commands to play or delete your calls.</source>
+        <translation>Inneheld kommandoar for å spele av eller slette samtalane dine.</translation>
+    </message>
+    <message id="s502">
+        <source>Contains commands for manipulating the view.</source>
+        <translation>Inneheld kommandoar for å endre visinga.</translation>
+    </message>
+    <message id="s503">
+        <source>Contains commands to display Help.</source>
+        <translation>Inneheld kommandoar for å vise hjelp.</translation>
+    </message>
+    <message id="s505">
+        <source>Version %s</source>
+        <translation>Versjon %s</translation>
+    </message>
+    <message id="s510">
+        <source>Parlavo</source>
+        <translation>Parlavo</translation>
+    </message>
+    <message id="s514">
+        <source>Answering machine disabled ...</source>
+        <translation>Telefonsvarar slått av ...</translation>
+    </message>
+    <message id="s515">
+        <source>Converting wave files ...</source>
+        <translation>Konverterer wave-filer ...</translation>
+    </message>
+    <message id="s516">
+        <source>Recording welcome text ...</source>
+        <translation>Tek opp velkomsttekst ...</translation>
+    </message>
+    <message id="s517">
+        <source>Caller</source>
+        <translation>Innringar</translation>
+    </message>
+    <message id="s518">
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message id="s519">
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message id="s520">
+        <source>Sec.</source>
+        <translation>Sek.</translation>
+    </message>
+    <message id="s521">
+        <source>Destination</source>
+        <translation>Mål</translation>
+    </message>
+    <message id="s547">
+        <source>Save Welcome Text As</source>
+        <translation>Lagre velkomsttekst som</translation>
+    </message>
+    <message id="s549">
+        <source>Save Call As</source>
+        <translation>Lagre samtale som</translation>
+    </message>
+    <message id="s551">
+        <source>Call from %s.wav</source>
+        <translation>Samtale frå %s.wav</translation>
+    </message>
+    <message id="s556">
+        <source>Warning</source>
+        <translation>Åtvaring</translation>
+    </message>
+    <message id="s559">
+        <source>Please enter a phone number!</source>
+        <translation>Skriv inn eit telefonnummer!</translation>
+    </message>
+    <message id="s560">
+        <source>Please enter a DTMF code!</source>
+        <translation>Skriv inn ein DTMF-kode!</translation>
+    </message>
+    <message id="s561">
+        <source>readme.txt</source>
+        <translation>readme.txt</translation>
+    </message>
+    <message id="s568">
+        <source>licence.txt</source>
+        <translation>licence.txt</translation>
+    </message>
+    <message id="s569">
+        <source>whatsnew.txt</source>
+        <translation>whatsnew.txt</translation>
+    </message>
+    <message id="s562">
+        <source>Are you sure you want to delete the selected calls?</source>
+        <translation>Er du sikker på at du vil slette dei valde samtalane?</translation>
+    </message>
+    <message id="s563">
+        <source>You haven't listen in some of the selected calls.
+
+Are you sure you want to delete them anyway?</source>
+        <translation>Du har ikkje lytta til nokre av dei valde samtalane.
+
+Er du sikker på at du vil slette dei likevel?</translation>
+    </message>
+    <message id="s564">
+        <source>Do you wish to end Parlavo?</source>
+        <translation>Vil du avslutte Parlavo?</translation>
+    </message>
+    <message id="s565">
+        <source>&amp;Do not display this query again</source>
+        <translation>&amp;Ikkje vis dette spørsmålet igjen</translation>
+    </message>
+    <message id="p100_0">
+        <source>&amp;General</source>
+        <translation>&amp;Generelt</translation>
+    </message>
+    <message id="p100_1">
+        <source>&amp;Call</source>
+        <translation>&amp;Samtale</translation>
+    </message>
+    <message id="p100_2">
+        <source>&amp;View</source>
+        <translation>&amp;Vis</translation>
+    </message>
+    <message id="p100_3">
+        <source>&amp;Help</source>
+        <translation>&amp;Hjelp</translation>
+    </message>
+    <message id="m100_200">
+        <source>&amp;Answering Machine Active	Alt+A</source>
+        <translation>&amp;Telefonsvarar aktiv	Alt+A</translation>
+    </message>
+    <message id="mContext_200">
+        <source>&amp;Answering Machine Active	Alt+A</source>
+        <translation>&amp;Telefonsvarar aktiv	Alt+A</translation>
+    </message>
+    <message id="m100_201">
+        <source>&amp;Hide Window Controls	Alt+C</source>
+        <translation>Gøy&amp;m vindaugskontrollar	Alt+C</translation>
+    </message>
+    <message id="mContext_201">
+        <source>&amp;Hide Window Controls	Alt+C</source>
+        <translation>Gøy&amp;m vindaugskontrollar	Alt+C</translation>
+    </message>
+    <message id="m100_202">
+        <source>P&amp;roperties ...</source>
+        <translation>&amp;Eigenskapar ...</translation>
+    </message>
+    <message id="mContext_202">
+        <source>P&amp;roperties ...</source>
+        <translation>&amp;Eigenskapar ...</translation>
+    </message>
+    <message id="m100_206">
+        <source>E&amp;xit</source>
+        <translation>&amp;Avslutt</translation>
+    </message>
+    <message id="mContext_206">
+        <source>E&amp;xit</source>
+        <translation>&amp;Avslutt</translation>
+    </message>
+    <message id="m100_209">
+        <source>&amp;Delete	Del</source>
+        <translation>&amp;Slett	Del</translation>
+    </message>
+    <message id="mContext_209">
+        <source>&amp;Delete	Del</source>
+        <translation>&amp;Slett	Del</translation>
+    </message>
+    <message id="m100_210">
+        <source>&amp;Save As ...</source>
+        <translation>La&amp;gre som ...</translation>
+    </message>
+    <message id="mContext_210">
+        <source>&amp;Save As ...</source>
+        <translation>La&amp;gre som ...</translation>
+    </message>
+    <message id="m100_211">
+        <source>Add As &amp;New Caller	Alt+N</source>
+        <translation>Legg til som &amp;ny innringar	Alt+N</translation>
+    </message>
+    <message id="mContext_211">
+        <source>Add As &amp;New Caller	Alt+N</source>
+        <translation>Legg til som &amp;ny innringar	Alt+N</translation>
+    </message>
+    <message id="m100_208">
+        <source>&amp;Play All	Alt+P</source>
+        <translation>Spel av a&amp;lle	Alt+P</translation>
+    </message>
+    <message id="mContext_208">
+        <source>&amp;Play All	Alt+P</source>
+        <translation>Spel av a&amp;lle	Alt+P</translation>
+    </message>
+    <message id="m100_212">
+        <source>&amp;Record Welcome Text	Alt+R</source>
+        <translation>Ta opp &amp;velkomsttekst	Alt+R</translation>
+    </message>
+    <message id="mContext_212">
+        <source>&amp;Record Welcome Text	Alt+R</source>
+        <translation>Ta opp &amp;velkomsttekst	Alt+R</translation>
+    </message>
+    <message id="m100_213">
+        <source>&amp;About Parlavo</source>
+        <translation>&amp;Om Parlavo</translation>
+    </message>
+    <message id="mContext_213">
+        <source>&amp;About Parlavo</source>
+        <translation>&amp;Om Parlavo</translation>
+    </message>
+    <message id="m100_207">
+        <source>P&amp;lay	Enter</source>
+        <translation>Spel &amp;av	Enter</translation>
+    </message>
+    <message id="mContext_207">
+        <source>Play</source>
+        <translation>Spel av</translation>
+    </message>
+    <message id="m100_224">
+        <source>&amp;Always On Top</source>
+        <translation>&amp;Alltid øvst</translation>
+    </message>
+    <message id="m100_225">
+        <source>&amp;Show Status in Taskbar</source>
+        <translation>Vis &amp;status på oppgåvelinja</translation>
+    </message>
+    <message id="m100_226">
+        <source>&amp;Hide When Minimized</source>
+        <translation>Gøym ved &amp;minimering</translation>
+    </message>
+    <message id="m100_228">
+        <source>Select &amp;All	Ctrl+A</source>
+        <translation>Merk a&amp;lt	Ctrl+A</translation>
+    </message>
+    <message id="m100_229">
+        <source>&amp;Invert Selection</source>
+        <translation>&amp;Inverter merkinga</translation>
+    </message>
+    <message id="m100_219">
+        <source>&amp;ReadMe</source>
+        <translation>&amp;Les meg</translation>
+    </message>
+    <message id="m100_223">
+        <source>&amp;What's new?</source>
+        <translation>Kva er &amp;nytt?</translation>
+    </message>
+    <message id="m100_222">
+        <source>&amp;License</source>
+        <translation>Li&amp;sens</translation>
+    </message>
+    <message id="m100_218">
+        <source>&amp;Homepage on the Web</source>
+        <translation>&amp;Heimeside på nettet</translation>
+    </message>
+    <message id="mTray_1_227">
+        <source>&amp;Show Parlavo</source>
+        <translation>&amp;Vis Parlavo</translation>
+    </message>
+    <message id="mTray_1_208">
+        <source>&amp;Play All Calls</source>
+        <translation>Spel av a&amp;lle samtalar</translation>
+    </message>
+    <message id="mTray_1_206">
+        <source>E&amp;xit</source>
+        <translation>&amp;Avslutt</translation>
+    </message>
+    <message id="d1000">
+        <source>About Parlavo</source>
+        <translation>Om Parlavo</translation>
+    </message>
+    <message id="d1500_1">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="d1500_2">
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message id="d1500_6">
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message id="d1500_7">
+        <source>&amp;No</source>
+        <translation>&amp;Nei</translation>
+    </message>
+    <message id="x_about_product">
+        <source>Parlavo for Linux</source>
+        <translation>Parlavo for Linux</translation>
+    </message>
+    <message id="x_about_authors">
+        <source>The authors</source>
+        <translation>Forfattarane</translation>
+    </message>
+    <message id="x_about_author1">
+        <source>Written by the Parlavo developers.</source>
+        <translation>Skrive av utviklarane til Parlavo.</translation>
+    </message>
+    <message id="x_about_author2">
+        <source>Texts translated by the Parlavo translators.</source>
+        <translation>Tekstane er omsette av omsetjarane til Parlavo.</translation>
+    </message>
+    <message id="x_filter_wave">
+        <source>Wave file</source>
+        <translation>Wave-fil</translation>
+    </message>
+    <message id="x_filter_welcome">
+        <source>Welcome text</source>
+        <translation>Velkomsttekst</translation>
+    </message>
+    <message id="x_filter_all">
+        <source>All files</source>
+        <translation>Alle filer</translation>
+    </message>
+    <message id="x_save_failed">
+        <source>The call could not be saved as %1.</source>
+        <translation>Samtalen kunne ikkje lagrast som %1.</translation>
+    </message>
+    <message id="x_no_sound_device">
+        <source>No sound device: Parlavo plays no sound.</source>
+        <translation>Inga lydeining: Parlavo spelar ikkje av lyd.</translation>
+    </message>
+    <message id="x_sound_failed">
+        <source>The sound %1 cannot be played.</source>
+        <translation>Lyden %1 kan ikkje spelast av.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,24 @@
+#include "ui/window_services.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+
+#include "ui/message_box.h"
+
+namespace parlavo::ui {
+
+WindowServices DesktopServices(SoundPlayer* sound) {
+  WindowServices services;
+  services.messageBox = &ShowMessageBox;
+  services.askOnce = &AskOnceBox;
+  services.saveFileName = [](QWidget* owner, const QString& title, const QString& suggestedPath,
+                             const QString& filters) {
+    return QFileDialog::getSaveFileName(owner, title, suggestedPath, filters, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+  };
+  services.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+  services.sound = sound;
+  return services;
+}
+
+}  // namespace parlavo::ui
