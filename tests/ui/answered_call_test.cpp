@@ -65,8 +65,8 @@ TEST_F(WindowCallTest, CallFromTheExchangeBecomesANewRow) {
   EXPECT_GE(row.length, 1);
   EXPECT_EQ(window.CallList()->selectionModel()->selectedRows().size(), 1) << "the new call is selected";
   EXPECT_TRUE(std::filesystem::exists(Data("CALL0001.IDX")));
-  // Without greeting and ringing files the engine warns; its texts reach the user as message boxes.
-  EXPECT_TRUE(std::count(boxes.begin(), boxes.end(), "welcome.wav not found!")) << boxes.size();
+  // Without a ringing file the engine warns; its texts reach the user as message boxes.
+  EXPECT_TRUE(std::count(boxes.begin(), boxes.end(), "ringing.wav not found!")) << boxes.size();
 }
 
 }  // namespace
