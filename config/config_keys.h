@@ -104,6 +104,14 @@ inline constexpr IntKey kWindowFrameControlsHidden{"window_frame_controls_hidden
 // The product's own switch for the CAPI library that is loaded at run time.
 inline constexpr TextKey kParlavoCapiLibrary{"parlavo_capi_library", "libcapi20.so.3"};
 
+// The web page of the headless program (see docs/formats.md).
+inline constexpr IntKey kWebEnabled{"web_enabled", 0};                  // 1: parlavod serves the web page
+inline constexpr TextKey kWebAddress{"web_address", "127.0.0.1"};       // address the web server listens on
+inline constexpr IntKey kWebPort{"web_port", 8443};                     // its TCP port
+inline constexpr IntKey kWebTls{"web_tls", 1};                          // 1: HTTPS; 0: plain HTTP, loopback only
+inline constexpr TextKey kWebCertFile{"web_cert_file", ""};             // owner's certificate (PEM); empty: WEB.CRT
+inline constexpr TextKey kWebKeyFile{"web_key_file", ""};               // its private key (PEM); empty: WEB.KEY
+
 // The settings dialog shows these int keys as text (defaults "5", "300", "10").
 inline constexpr TextKey kDefaultAnswerDelayText{"default_answer_delay", "5"};
 inline constexpr TextKey kDefaultMaxRecordTimeText{"default_max_record_time", "300"};
