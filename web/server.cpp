@@ -28,6 +28,7 @@ constexpr int kIoTimeoutSeconds = 5;
 constexpr std::chrono::seconds kEventHeartbeat{15};
 constexpr size_t kKeptEvents = 64;
 constexpr size_t kAudioChunkBytes = 64 * 1024;
+constexpr size_t kMaxRanges = 8;
 constexpr int kDefaultPerPage = 50;
 constexpr const char* kCallRoute = R"(/api/calls/(\d{1,4}))";
 
@@ -101,6 +102,19 @@ int CallNumber(const Request& req) {
   return number >= 1 && number <= engine::kMaxCallNumber ? number : 0;
 }
 
+// httplib 0.11 serves a range past the end of the content as a broken
+// response; ranges are made to fit the file here first. False when no byte
+// of a range exists (416). Too many ranges are ignored (the whole file).
+bool FitRanges(httplib::Ranges& ranges, size_t size) {
+  if (ranges.size() > kMaxRanges) ranges.clear();
+  const auto end = static_cast<ssize_t>(size);
+  for (auto& [first, last] : ranges) {
+    if (first < 0 ? last == 0 : first >= end) return false;
+    if (first >= 0 && last >= end) last = end - 1;
+  }
+  return true;
+}
+
 std::string CookieName(bool tls) { return tls ? "__Host-parlavo_session" : "parlavo_session"; }
 
 }  // namespace
@@ -158,6 +172,8 @@ std::string WebServer::Start() {
     return "cannot listen on " + options_.address + " port " + std::to_string(options_.port);
   }
   listener_ = std::thread([this] { server_->listen_after_bind(); });
+  // httplib's stop() is lost when it comes before the loop runs.
+  while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return "";
 }
 
@@ -335,6 +351,13 @@ void WebServer::SendAudio(const Request& req, Response& res, bool download) {
   const auto size = wav.empty() ? 0 : std::filesystem::file_size(wav, ec);
   auto file = std::make_shared<std::ifstream>(wav, std::ios::binary);
   if (wav.empty() || ec || !*file) return SendError(res, 404, "no-audio");
+  // The request object is httplib's own, not const; only its ranges are fitted.
+  auto& ranges = const_cast<httplib::Ranges&>(req.ranges);
+  if (!FitRanges(ranges, size)) {
+    ranges.clear();
+    res.set_header("Content-Range", "bytes */" + std::to_string(size));
+    return SendError(res, 416, "bad-range");
+  }
   if (download) res.set_header("Content-Disposition", "attachment; filename=\"" + wav + "\"");
   res.set_header("Accept-Ranges", "bytes");
   res.set_content_provider(size, "audio/wav", [file](size_t offset, size_t length, httplib::DataSink& sink) {
