@@ -4,7 +4,7 @@
 // reports warnings and errors on standard error and lists each stored call on
 // standard output. It ends on SIGINT, SIGTERM or the QUIT remote-control
 // action.
-//   parlavod [--data-dir DIR]
+//   parlavod [--data-dir DIR] [--set-web-password]
 
 #include <signal.h>
 
@@ -17,6 +17,7 @@
 #include "backends/choose_line.h"
 #include "engine/answer.h"
 #include "frontend/call_record_keeper.h"
+#include "parlavod/web_page.h"
 #include "platform/clock.h"
 #include "platform/data_dir.h"
 
@@ -72,16 +73,20 @@ void WaitForEnd(const sigset_t& signals) {
 
 int main(int argc, char** argv) {
   std::string dataDir;
+  bool setWebPassword = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--data-dir" && i + 1 < argc) {
       dataDir = argv[++i];
+    } else if (arg == "--set-web-password") {
+      setWebPassword = true;
     } else {
-      std::fprintf(arg == "--help" ? stdout : stderr, "usage: parlavod [--data-dir DIR]\n");
+      std::fprintf(arg == "--help" ? stdout : stderr, "usage: parlavod [--data-dir DIR] [--set-web-password]\n");
       return arg == "--help" ? 0 : 2;
     }
   }
   if (!EnterDataDirectory(dataDir)) return 1;
+  if (setWebPassword) return parlavo::daemon::SetWebPassword();
 
   // Signals are taken by WaitForEnd only; the engine's threads inherit the mask.
   sigset_t signals;
@@ -92,8 +97,14 @@ int main(int argc, char** argv) {
   signal(SIGPIPE, SIG_IGN);
 
   parlavo::frontend::CallRecordKeeper keeper;
-  const auto sigFunc = [&keeper](uint16_t code, const void* payload) {
-    for (const auto& request : keeper.OnSig(code, payload)) Show(request);
+  // Started before the engine, whose threads then only read the pointer.
+  const std::unique_ptr<parlavo::web::WebServer> webPage = parlavo::daemon::StartWebPage();
+  const auto sigFunc = [&keeper, &webPage](uint16_t code, const void* payload) {
+    for (const auto& request : keeper.OnSig(code, payload)) {
+      Show(request);
+      if (webPage && request.kind == WindowRequest::Kind::Post && request.code == parlavo::frontend::kAddCall)
+        webPage->NotifyNewCall(request.record);
+    }
   };
   if (parlavo::engine::AnswerStart(sigFunc, parlavo::backends::ChooseLineDriver) != 0) {
     std::fputs("parlavod: the answering machine could not start\n", stderr);
@@ -105,6 +116,7 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
 
   WaitForEnd(signals);
+  if (webPage) webPage->Stop();
   parlavo::engine::AnswerStop();
   while (parlavo::engine::AnswerIsConverting()) parlavo::os::SleepMs(kConversionPollMs);
   std::puts("parlavod: stopped");

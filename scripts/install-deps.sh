@@ -9,6 +9,7 @@ packages=(
   libcapi20-3
   libspandsp-dev libspeexdsp-dev libsamplerate0-dev
   sox espeak-ng
+  libcpp-httplib-dev libsodium-dev libssl-dev
 )
 
 missing=()
