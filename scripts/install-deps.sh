@@ -10,6 +10,7 @@ packages=(
   libspandsp-dev libspeexdsp-dev libsamplerate0-dev
   sox espeak-ng
   libcpp-httplib-dev libsodium-dev libssl-dev
+  chromium
 )
 
 missing=()
@@ -21,4 +22,13 @@ if ((${#missing[@]})); then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The browser tests drive chromium with puppeteer-core from npm (no browser download).
+if ! command -v npm >/dev/null; then
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends nodejs npm
+fi
+browser_tests="$(dirname "$0")/../tests/browser"
+if [[ ! -d "$browser_tests/node_modules/puppeteer-core" ]]; then
+  (cd "$browser_tests" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund)
 fi

@@ -50,6 +50,17 @@ TEST_F(WebFixture, NothingButTheLoginPageBeforeLogin) {
   EXPECT_TRUE(fs::exists("CALL0001.WAV"));
 }
 
+TEST_F(WebFixture, PageTextsFollowTheBrowsersLanguage) {
+  auto client = Client();
+  for (const auto& [header, language] : {std::pair{"nn-NO,nb;q=0.9", "nn"}, std::pair{"de-AT", "de"},
+                                         std::pair{"ja", "en"}}) {
+    auto res = client.Get("/lang.json", {{"Accept-Language", header}});
+    ASSERT_EQ(Status(res), 200);
+    EXPECT_NE(res->body.find(std::string("\"lang\": \"") + language + "\""), std::string::npos) << header;
+    EXPECT_EQ(res->get_header_value("Vary"), "Accept-Language");
+  }
+}
+
 TEST_F(WebFixture, LoginGivesHttpOnlyStrictCookieAndSessionEndsAtLogoutAndExpiry) {
   auto client = Client();
   auto wrong = client.Post("/api/login", {{"Origin", Origin()}}, "password=wrong", "application/x-www-form-urlencoded");

@@ -76,7 +76,7 @@ function renderCall(call) {
   row.classList.toggle('new', !call.heard);
   row.querySelector('.state').textContent = text(call.heard ? 'heard' : 'new');
   row.querySelector('.caller').textContent = call.caller || call.callerNumber;
-  row.querySelector('.number').textContent = call.caller !== call.callerNumber ? call.callerNumber : '';
+  row.querySelector('.number').textContent = call.caller.startsWith(call.callerNumber) ? '' : call.callerNumber;
   row.querySelector('.when').textContent = formatWhen(call.when);
   row.querySelector('.when').dateTime = call.when;
   row.querySelector('.length').textContent = formatLength(call.length);
