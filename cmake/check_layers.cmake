@@ -7,13 +7,14 @@
 cmake_minimum_required(VERSION 3.25)
 
 # Each core library and the layers below it.
-set(core_libraries platform config audio engine frontend mail capi modem backends)
+set(core_libraries platform config audio engine frontend mail web capi modem backends)
 set(below_platform "")
 set(below_config platform)
 set(below_audio config platform)
 set(below_engine audio config platform)
 set(below_frontend engine audio config platform)
 set(below_mail engine audio config platform)
+set(below_web engine audio config platform)
 set(below_capi engine audio config platform)
 set(below_modem engine audio config platform)
 set(below_backends capi modem engine audio config platform)

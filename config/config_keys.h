@@ -130,6 +130,14 @@ inline constexpr IntKey kMailInsecure{"mail_insecure", 0};              // 1: se
 // first entry), separated by commas; ports 1-8 are /dev/ttyS0-/dev/ttyS7.
 inline constexpr TextKey kParlavoComDevices{"parlavo_com_devices", ""};
 
+// The web page of the headless program (see docs/formats.md).
+inline constexpr IntKey kWebEnabled{"web_enabled", 0};                  // 1: parlavod serves the web page
+inline constexpr TextKey kWebAddress{"web_address", "127.0.0.1"};       // address the web server listens on
+inline constexpr IntKey kWebPort{"web_port", 8443};                     // its TCP port
+inline constexpr IntKey kWebTls{"web_tls", 1};                          // 1: HTTPS; 0: plain HTTP, loopback only
+inline constexpr TextKey kWebCertFile{"web_cert_file", ""};             // owner's certificate (PEM); empty: WEB.CRT
+inline constexpr TextKey kWebKeyFile{"web_key_file", ""};               // its private key (PEM); empty: WEB.KEY
+
 // The settings dialog shows these int keys as text (defaults "5", "300", "10").
 inline constexpr TextKey kDefaultAnswerDelayText{"default_answer_delay", "5"};
 inline constexpr TextKey kDefaultMaxRecordTimeText{"default_max_record_time", "300"};

@@ -2,9 +2,11 @@
 // directory, starts the engine as the main window would, keeps the user
 // interface's side of the call records (so CALLnnnn.IDX files are written),
 // reports warnings and errors on standard error and lists each stored call on
-// standard output, and mails new messages when mail is set up. It ends on
-// SIGINT, SIGTERM or the QUIT remote-control action.
-//   parlavod [--data-dir DIR] [--test-mail | --set-mail-password | --retry-mail]
+// standard output, mails new messages when mail is set up and serves the
+// web page when it is switched on. It ends on SIGINT, SIGTERM or the QUIT
+// remote-control action.
+//   parlavod [--data-dir DIR]
+//            [--test-mail | --set-mail-password | --retry-mail | --set-web-password]
 
 #include <signal.h>
 
@@ -21,6 +23,7 @@
 #include "mail/mail_texts.h"
 #include "mail/mailer.h"
 #include "mail/password_file.h"
+#include "parlavod/web_page.h"
 #include "platform/clock.h"
 #include "platform/data_dir.h"
 
@@ -32,7 +35,8 @@ using parlavo::frontend::WindowRequest;
 constexpr int kConversionPollMs = 300;
 constexpr long kSignalPollNs = 200'000'000;
 
-constexpr const char* kUsage = "usage: parlavod [--data-dir DIR] [--test-mail | --set-mail-password | --retry-mail]\n";
+constexpr const char* kUsage =
+    "usage: parlavod [--data-dir DIR] [--test-mail | --set-mail-password | --retry-mail | --set-web-password]\n";
 
 std::atomic<bool> quitRequested = false;
 
@@ -105,7 +109,9 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg == "--data-dir" && i + 1 < argc) {
       dataDir = argv[++i];
-    } else if ((arg == "--test-mail" || arg == "--set-mail-password" || arg == "--retry-mail") && command.empty()) {
+    } else if ((arg == "--test-mail" || arg == "--set-mail-password" || arg == "--retry-mail" ||
+                arg == "--set-web-password") &&
+               command.empty()) {
       command = arg;
     } else {
       std::fputs(kUsage, arg == "--help" ? stdout : stderr);
@@ -119,6 +125,7 @@ int main(int argc, char** argv) {
     std::printf("parlavod: %d refused mails will be sent again\n", parlavo::mail::MailSpool().RetryRefused());
     return 0;
   }
+  if (command == "--set-web-password") return parlavo::daemon::SetWebPassword();
 
   // Signals are taken by WaitForEnd only; the engine's threads inherit the mask.
   sigset_t signals;
@@ -130,8 +137,14 @@ int main(int argc, char** argv) {
 
   parlavo::mail::Mailer mailer(parlavo::mail::LanguageOfEnvironment(), Warn);
   parlavo::frontend::CallRecordKeeper keeper;
-  const auto sigFunc = [&keeper, &mailer](uint16_t code, const void* payload) {
-    for (const auto& request : keeper.OnSig(code, payload)) Show(request, mailer);
+  // Started before the engine, whose threads then only read the pointer.
+  const std::unique_ptr<parlavo::web::WebServer> webPage = parlavo::daemon::StartWebPage();
+  const auto sigFunc = [&keeper, &mailer, &webPage](uint16_t code, const void* payload) {
+    for (const auto& request : keeper.OnSig(code, payload)) {
+      Show(request, mailer);
+      if (webPage && request.kind == WindowRequest::Kind::Post && request.code == parlavo::frontend::kAddCall)
+        webPage->NotifyNewCall(request.record);
+    }
   };
   if (parlavo::engine::AnswerStart(sigFunc, parlavo::backends::ChooseLineDriver) != 0) {
     std::fputs("parlavod: the answering machine could not start\n", stderr);
@@ -143,6 +156,7 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
 
   WaitForEnd(signals);
+  if (webPage) webPage->Stop();
   parlavo::engine::AnswerStop();
   while (parlavo::engine::AnswerIsConverting()) parlavo::os::SleepMs(kConversionPollMs);
   std::puts("parlavod: stopped");

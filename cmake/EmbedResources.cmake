@@ -1,0 +1,20 @@
+# cmake -DRES_DIR=dir -DOUTPUT=file.cpp -P EmbedResources.cmake
+# Writes every file under RES_DIR as a byte array into one C++ source that
+# defines parlavo::web::kResources (see web/resources.h).
+file(GLOB_RECURSE files RELATIVE ${RES_DIR} ${RES_DIR}/*)
+list(SORT files)
+set(body "#include \"web/resources.h\"\n\nnamespace parlavo::web {\nnamespace {\n")
+set(table "")
+set(index 0)
+foreach(name IN LISTS files)
+  file(READ ${RES_DIR}/${name} hex HEX)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(LENGTH "${hex}" hexLength)
+  math(EXPR size "${hexLength} / 2")
+  string(APPEND body "const unsigned char kFile${index}[] = {${bytes}0};\n")
+  string(APPEND table "    {\"/${name}\", reinterpret_cast<const char*>(kFile${index}), ${size}},\n")
+  math(EXPR index "${index} + 1")
+endforeach()
+string(APPEND body "}  // namespace\n\nconst std::vector<Resource> kResources = {\n${table}};\n\n}  // namespace parlavo::web\n")
+file(WRITE ${OUTPUT}.new "${body}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different ${OUTPUT}.new ${OUTPUT})

@@ -1,0 +1,127 @@
+// The web page in a real headless browser (Debian's chromium through
+// puppeteer-core): parlavod answers a call the simulated exchange places
+// while the page is open; the call appears without reload, plays with the
+// message's length, is marked heard and deleted, and the owner logs out.
+//   node web_page_test.mjs BIN_DIR [SCREENSHOT_DIR]
+import { execFileSync, spawn } from 'node:child_process';
+import { mkdtempSync, writeFileSync, readFileSync, mkdirSync, rmSync, existsSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import assert from 'node:assert/strict';
+import puppeteer from 'puppeteer-core';
+
+const [bin, screenshots] = process.argv.slice(2);
+const password = 'browser test password';
+const demo = mkdtempSync(join(tmpdir(), 'parlavo-browser-'));
+const capiPort = 20000 + Math.floor(Math.random() * 20000);
+const webPort = capiPort + 1000;
+const children = [];
+
+function run(program, args, options = {}) {
+  return execFileSync(join(bin, program), args, { stdio: ['pipe', 'pipe', 'inherit'], ...options }).toString();
+}
+
+function start(program, args) {
+  const child = spawn(join(bin, program), args, { env: { ...process.env, HOME: join(demo, 'home') }, stdio: 'inherit' });
+  children.push(child);
+  return child;
+}
+
+async function until(what, test, seconds = 30) {
+  for (let i = 0; i < seconds * 10; i++) {
+    if (await test()) return;
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  throw new Error(`timed out waiting for ${what}`);
+}
+
+// Speech made with espeak-ng and sox, as the demonstration makes it.
+function speech(text, file) {
+  execFileSync('espeak-ng', ['-w', `${file}.22k.wav`, text]);
+  execFileSync('sox', [`${file}.22k.wav`, '-r', '8000', '-c', '1', '-b', '16', file]);
+}
+
+async function main() {
+  for (const dir of ['home', 'data', 'exchange']) mkdirSync(join(demo, dir));
+  writeFileSync(join(demo, 'home/.capi20rc'), `REMOTE rcapi 127.0.0.1 ${capiPort}\nTRACELEVEL 0\n`);
+  writeFileSync(join(demo, 'data/PARLAVO.CFG'),
+                `default_answer_delay=1\nweb_enabled=1\nweb_port=${webPort}\n`);
+  speech('Hello. Please leave a message.', join(demo, 'data/welcome.wav'));
+  speech('Hi, this is Anna. Please call me back tomorrow morning.', join(demo, 'message.wav'));
+  run('parlavod', ['--data-dir', join(demo, 'data'), '--set-web-password'], { input: `${password}\n` });
+
+  start('parlavo-exchange', ['serve', '--port', String(capiPort), '--log', join(demo, 'exchange')]);
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  start('parlavod', ['--data-dir', join(demo, 'data')]);
+  await until('the line to listen', () => run('parlavo-exchange', ['status', '--port', String(capiPort)]).includes('listening=1'));
+
+  const browser = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    acceptInsecureCerts: true,  // the server's self-signed certificate
+    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required', '--mute-audio'],
+  });
+  try {
+    const page = await browser.newPage();
+    await page.setExtraHTTPHeaders({ 'Accept-Language': 'en' });
+    const base = `https://127.0.0.1:${webPort}`;
+    await page.goto(`${base}/`);
+    assert.equal(new URL(page.url()).pathname, '/login', 'the list needs a login');
+    await page.type('#password', password);
+    await Promise.all([page.waitForNavigation(), page.click('button[type=submit]')]);
+    assert.equal(new URL(page.url()).pathname, '/');
+    await page.waitForSelector('#empty:not([hidden])');
+
+    // A call while the page is open; it must appear without reload.
+    const welcome = Number(execFileSync('soxi', ['-D', join(demo, 'data/welcome.wav')]).toString());
+    run('parlavo-exchange', ['call', '--port', String(capiPort), '--from', '0891234567', '--to', '1234567',
+                             '--voice', join(demo, 'message.wav'), '--voice-at', String(welcome + 1.5), '--wait', '60']);
+    await page.waitForSelector('li.call.new', { timeout: 30000 });
+    const idx = readFileSync(join(demo, 'data/CALL0001.IDX'), 'latin1').split('\n');
+    const length = Number(idx[3]);
+    assert.ok(length > 0, 'the call left a message');
+    assert.match(await page.$eval('li.call .caller', (el) => el.textContent), /0891234567/);
+
+    if (screenshots) {
+      for (const [name, width, height, mobile] of [['web-list-phone', 390, 844, true], ['web-list-desktop', 1280, 720, false]]) {
+        await page.setViewport({ width, height, deviceScaleFactor: 1, isMobile: mobile });  // may reload the page
+        await page.waitForSelector('li.call');
+        await page.waitForFunction(() => document.getElementById('active').checked);
+        await page.screenshot({ path: join(screenshots, `${name}.png`) });
+      }
+    }
+
+    await page.click('li.call .play');
+    await page.waitForFunction(() => {
+      const audio = document.querySelector('li.call audio');
+      return audio && Number.isFinite(audio.duration) && audio.duration > 0;
+    });
+    const duration = await page.$eval('li.call audio', (audio) => audio.duration);
+    // The record's length counts 8192 line bytes a second, the audio 8000 samples.
+    assert.equal(Math.floor((duration * 8000) / 8192), length, `audio of ${duration} s for a length of ${length}`);
+    await page.waitForSelector('li.call:not(.new)');
+    await until('the record to be marked heard',
+                () => readFileSync(join(demo, 'data/CALL0001.IDX'), 'latin1').split('\n')[6] === '1');
+
+    page.on('dialog', (dialog) => dialog.accept());
+    await page.click('li.call .delete');
+    await page.waitForSelector('#empty:not([hidden])');
+    assert.ok(!existsSync(join(demo, 'data/CALL0001.IDX')) && !existsSync(join(demo, 'data/CALL0001.WAV')));
+
+    await Promise.all([page.waitForNavigation(), page.click('#logout')]);
+    assert.equal(new URL(page.url()).pathname, '/login');
+    const after = await page.evaluate(async () => (await fetch('/api/calls')).status);
+    assert.equal(after, 401, 'the session ended');
+    console.log('browser test passed');
+  } finally {
+    await browser.close();
+  }
+}
+
+try {
+  await main();
+} finally {
+  for (const child of children.reverse()) child.kill('SIGTERM');
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  rmSync(demo, { recursive: true, force: true });
+}

@@ -1,0 +1,373 @@
+// HTTP-level tests of the web page server: access before login, sessions,
+// forgery checks, the lock-out, the call routes and hostile requests.
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "tests/web/web_fixture.h"
+#include "web/call_access.h"
+
+namespace parlavo::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+int Status(const httplib::Result& res) { return res ? res->status : -1; }
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(WebFixture, NothingButTheLoginPageBeforeLogin) {
+  auto client = Client();
+  struct Case {
+    const char* path;
+    int status;
+  };
+  for (const Case& c : {Case{"/login", 200}, Case{"/login.js", 200}, Case{"/app.css", 200}, Case{"/lang.json", 200},
+                        Case{"/", 303}, Case{"/app.js", 303}, Case{"/index.html", 303}, Case{"/no-such-page", 303},
+                        Case{"/api/calls", 401}, Case{"/api/session", 401}, Case{"/api/calls/1/audio", 401},
+                        Case{"/api/events", 401}}) {
+    auto res = client.Get(c.path);
+    ASSERT_TRUE(res) << c.path;
+    EXPECT_EQ(res->status, c.status) << c.path;
+    EXPECT_NE(res->get_header_value("Content-Security-Policy").find("default-src 'none'"), std::string::npos) << c.path;
+    EXPECT_EQ(res->get_header_value("X-Content-Type-Options"), "nosniff") << c.path;
+    if (c.status == 303) {
+      EXPECT_EQ(res->get_header_value("Location"), "/login") << c.path;
+    }
+  }
+  AddCall(1, 3, 10, 5, 0, 500);
+  auto changes = client.Post("/api/calls/1/heard", {{"Origin", Origin()}}, "", "text/plain");
+  EXPECT_EQ(Status(changes), 401);
+  EXPECT_EQ(Status(client.Delete("/api/calls/1", {{"Origin", Origin()}})), 401);
+  EXPECT_EQ(Line("CALL0001.IDX", 6), "0");
+  EXPECT_TRUE(fs::exists("CALL0001.WAV"));
+}
+
+TEST_F(WebFixture, PageTextsFollowTheBrowsersLanguage) {
+  auto client = Client();
+  for (const auto& [header, language] : {std::pair{"nn-NO,nb;q=0.9", "nn"}, std::pair{"de-AT", "de"},
+                                         std::pair{"ja", "en"}}) {
+    auto res = client.Get("/lang.json", {{"Accept-Language", header}});
+    ASSERT_EQ(Status(res), 200);
+    EXPECT_NE(res->body.find(std::string("\"lang\": \"") + language + "\""), std::string::npos) << header;
+    EXPECT_EQ(res->get_header_value("Vary"), "Accept-Language");
+  }
+}
+
+TEST_F(WebFixture, LoginGivesHttpOnlyStrictCookieAndSessionEndsAtLogoutAndExpiry) {
+  auto client = Client();
+  auto wrong = client.Post("/api/login", {{"Origin", Origin()}}, "password=wrong", "application/x-www-form-urlencoded");
+  EXPECT_EQ(Status(wrong), 401);
+  EXPECT_FALSE(wrong->has_header("Set-Cookie"));
+  now_ += 1s;
+
+  auto res = client.Post("/api/login", {{"Origin", Origin()}}, std::string("password=") + kOwnerPassword,
+                         "application/x-www-form-urlencoded");
+  ASSERT_EQ(Status(res), 200);
+  const std::string cookie = res->get_header_value("Set-Cookie");
+  EXPECT_NE(cookie.find("HttpOnly"), std::string::npos);
+  EXPECT_NE(cookie.find("SameSite=Strict"), std::string::npos);
+  EXPECT_NE(cookie.find("Max-Age=43200"), std::string::npos);
+  EXPECT_EQ(cookie.find("Secure"), std::string::npos) << "plain HTTP on loopback";
+
+  const Login first = LogIn();
+  EXPECT_EQ(Status(client.Get("/api/calls", {{"Cookie", first.cookie}})), 200);
+  EXPECT_EQ(Status(client.Get("/api/calls", {{"Cookie", first.cookie + "x"}})), 401);
+  EXPECT_EQ(Status(client.Post("/api/logout", PageHeaders(first), "", "text/plain")), 204);
+  EXPECT_EQ(Status(client.Get("/api/calls", {{"Cookie", first.cookie}})), 401);
+
+  const Login second = LogIn();
+  now_ += web::kSessionLifetime - 1s;
+  EXPECT_EQ(Status(client.Get("/api/calls", {{"Cookie", second.cookie}})), 200);
+  now_ += 2s;
+  EXPECT_EQ(Status(client.Get("/api/calls", {{"Cookie", second.cookie}})), 401);
+}
+
+TEST_F(WebFixture, HttpsWithSelfSignedCertificateKeptForTheNextStart) {
+  StartServer(true);
+  struct stat key {};
+  ASSERT_EQ(stat(web::kOwnKeyFile, &key), 0);
+  EXPECT_EQ(key.st_mode & 0777, 0600u);
+  const std::string certificate = dir_.Read(web::kOwnCertFile);
+  EXPECT_NE(certificate.find("BEGIN CERTIFICATE"), std::string::npos);
+
+  auto client = Client();
+  auto res = client.Post("/api/login", {{"Origin", Origin()}}, std::string("password=") + kOwnerPassword,
+                         "application/x-www-form-urlencoded");
+  ASSERT_EQ(Status(res), 200);
+  const std::string cookie = res->get_header_value("Set-Cookie");
+  EXPECT_TRUE(cookie.starts_with("__Host-parlavo_session="));
+  EXPECT_NE(cookie.find("; Secure"), std::string::npos);
+  EXPECT_EQ(Status(client.Get("/api/calls", {{"Cookie", cookie.substr(0, cookie.find(';'))}})), 200);
+
+  StartServer(true);
+  EXPECT_EQ(dir_.Read(web::kOwnCertFile), certificate);
+}
+
+TEST_F(WebFixture, PlainHttpOnlyOnLoopback) {
+  for (const char* address : {"127.0.0.1", "127.1.2.3", "::1", "localhost"})
+    EXPECT_TRUE(web::IsLoopbackAddress(address)) << address;
+  for (const char* address : {"0.0.0.0", "192.168.1.5", "::", "128.0.0.1", "example.org", ""})
+    EXPECT_FALSE(web::IsLoopbackAddress(address)) << address;
+  web::WebOptions options;
+  options.address = "0.0.0.0";
+  options.port = 0;
+  options.tls = false;
+  web::WebServer server(options);
+  EXPECT_NE(server.Start().find("plain HTTP"), std::string::npos);
+}
+
+TEST_F(WebFixture, StateChangesNeedTheSessionTokenAndTheOwnOrigin) {
+  AddCall(1, 3, 10, 5);
+  const Login login = LogIn();
+  auto client = Client();
+  struct Case {
+    const char* what;
+    const char* header;
+    std::string value;  // "" removes the header
+  };
+  for (const Case& c : {Case{"no token", "X-CSRF-Token", ""}, Case{"wrong token", "X-CSRF-Token", login.csrf + "0"},
+                        Case{"no origin", "Origin", ""}, Case{"foreign origin", "Origin", "https://evil.example"},
+                        Case{"origin of another port", "Origin", "http://127.0.0.1:1"},
+                        Case{"cross-site fetch", "Sec-Fetch-Site", "cross-site"}}) {
+    httplib::Headers headers = PageHeaders(login);
+    headers.erase(c.header);
+    if (!c.value.empty()) headers.emplace(c.header, c.value);
+    EXPECT_EQ(Status(client.Post("/api/calls/1/heard", headers, "", "text/plain")), 403) << c.what;
+    EXPECT_EQ(Status(client.Delete("/api/calls/1", headers)), 403) << c.what;
+    EXPECT_EQ(Status(client.Post("/api/active", headers, "0", "text/plain")), 403) << c.what;
+  }
+  EXPECT_EQ(Line("CALL0001.IDX", 6), "0");
+  EXPECT_TRUE(fs::exists("CALL0001.IDX"));
+  auto foreignLogin = client.Post("/api/login", {{"Origin", "https://evil.example"}},
+                                  std::string("password=") + kOwnerPassword, "application/x-www-form-urlencoded");
+  EXPECT_EQ(Status(foreignLogin), 403);
+  EXPECT_EQ(Status(client.Post("/api/calls/1/heard", PageHeaders(login), "", "text/plain")), 200);
+}
+
+TEST_F(WebFixture, FailedLoginsDelayMoreAndTenLockOutWithOneWarning) {
+  auto client = Client();
+  const auto attempt = [&](const std::string& password) {
+    return client.Post("/api/login", {{"Origin", Origin()}}, "password=" + password,
+                       "application/x-www-form-urlencoded");
+  };
+  for (int failure = 1; failure < web::kLockoutFailures; ++failure) {
+    ASSERT_EQ(Status(attempt("guess")), 401) << failure;
+    auto early = attempt(kOwnerPassword);
+    ASSERT_EQ(Status(early), 429) << "even the right password waits, failure " << failure;
+    EXPECT_EQ(early->get_header_value("Retry-After"), std::to_string(std::min(1 << (failure - 1), 60)));
+    now_ += 61s;
+  }
+  EXPECT_TRUE(warnings_.empty());
+  EXPECT_EQ(Status(attempt("guess")), 401);
+  ASSERT_EQ(warnings_.size(), 1u);
+  EXPECT_NE(warnings_[0].find("locked"), std::string::npos);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Status(attempt(kOwnerPassword)), 429);
+  EXPECT_EQ(warnings_.size(), 1u) << "refused attempts do not warn again";
+  now_ += web::kLockoutTime;
+  EXPECT_EQ(Status(attempt(kOwnerPassword)), 200);
+  EXPECT_EQ(Status(attempt("guess")), 401) << "a success clears the count";
+  now_ += 1s;
+  EXPECT_EQ(Status(attempt(kOwnerPassword)), 200);
+}
+
+TEST_F(WebFixture, CallListIsNewestFirstInPages) {
+  AddCall(7, 1, 9, 12);
+  AddCall(2, 5, 8, 0, 1);
+  AddCall(3, 5, 9, 30);
+  AddCall(9, 3, 23, 4);
+  AddCall(4, 5, 9, 8);  // same minute as call 3: the higher number is newer
+  const Login login = LogIn();
+  auto client = Client();
+  std::string order;
+  for (int page = 0; page < 3; ++page) {
+    auto res = client.Get("/api/calls?per=2&page=" + std::to_string(page), {{"Cookie", login.cookie}});
+    ASSERT_EQ(Status(res), 200);
+    EXPECT_NE(res->body.find("\"total\":5"), std::string::npos);
+    for (size_t at = res->body.find("\"number\":"); at != std::string::npos; at = res->body.find("\"number\":", at + 1))
+      order += res->body.substr(at + 9, 1);
+  }
+  EXPECT_EQ(order, "43297");
+  auto first = client.Get("/api/calls?per=1", {{"Cookie", login.cookie}});
+  EXPECT_NE(first->body.find(R"("caller":"Caller 4","callerNumber":"03012344","port":"Home",)"
+                             R"("when":"2026-12-05T09:05:09","length":8,"heard":false,"digital":false)"),
+            std::string::npos)
+      << first->body;
+  for (const char* query : {"per=0", "per=201", "page=-1", "page=abc", "per=1e3", "page=99999999999"})
+    EXPECT_EQ(Status(client.Get(std::string("/api/calls?") + query, {{"Cookie", login.cookie}})), 400) << query;
+}
+
+TEST_F(WebFixture, AudioServesRangesAndDownloads) {
+  AddCall(5, 1, 9, 2, 0, 1000);
+  const std::string wav = dir_.Read("CALL0005.WAV");
+  const Login login = LogIn();
+  auto client = Client();
+  auto whole = client.Get("/api/calls/5/audio", {{"Cookie", login.cookie}});
+  ASSERT_EQ(Status(whole), 200);
+  EXPECT_EQ(whole->body, wav);
+  EXPECT_EQ(whole->get_header_value("Content-Type"), "audio/wav");
+  EXPECT_EQ(whole->get_header_value("Accept-Ranges"), "bytes");
+
+  auto middle = client.Get("/api/calls/5/audio", {{"Cookie", login.cookie}, {"Range", "bytes=100-199"}});
+  ASSERT_EQ(Status(middle), 206);
+  EXPECT_EQ(middle->body, wav.substr(100, 100));
+  EXPECT_EQ(middle->get_header_value("Content-Range"), "bytes 100-199/1000");
+  struct Case {
+    const char* range;
+    int status;
+    std::string body;
+  };
+  for (const Case& c : {Case{"bytes=990-", 206, wav.substr(990)}, Case{"bytes=990-5000", 206, wav.substr(990)},
+                        Case{"bytes=-10", 206, wav.substr(990)}, Case{"bytes=-5000", 206, wav},
+                        Case{"bytes=1000-", 416, ""}, Case{"bytes=5000-6000", 416, ""}, Case{"bytes=-0", 416, ""},
+                        Case{"bytes=9-3", 416, ""}, Case{"bytes=x", 416, ""}}) {
+    auto res = client.Get("/api/calls/5/audio", {{"Cookie", login.cookie}, {"Range", c.range}});
+    ASSERT_EQ(Status(res), c.status) << c.range;
+    if (c.status == 206) {
+      EXPECT_EQ(res->body, c.body) << c.range;
+    }
+  }
+
+  auto download = client.Get("/api/calls/5/download", {{"Cookie", login.cookie}});
+  ASSERT_EQ(Status(download), 200);
+  EXPECT_EQ(download->get_header_value("Content-Disposition"), "attachment; filename=\"CALL0005.WAV\"");
+  EXPECT_EQ(download->body, wav);
+
+  dir_.Write("CALL0005.WAV", "raw line bytes of a call still being converted");
+  EXPECT_EQ(Status(client.Get("/api/calls/5/audio", {{"Cookie", login.cookie}})), 404);
+}
+
+TEST_F(WebFixture, MarkHeardRewritesOnlyTheHeardLine) {
+  AddCall(12, 1, 9, 7);
+  const std::string before = dir_.Read("CALL0012.IDX");
+  const Login login = LogIn();
+  auto client = Client();
+  ASSERT_EQ(Status(client.Post("/api/calls/12/heard", PageHeaders(login), "", "text/plain")), 200);
+  std::string expected = before;
+  expected.replace(expected.find("\n0\n0\n") + 1, 1, "1");
+  EXPECT_EQ(dir_.Read("CALL0012.IDX"), expected);
+  EXPECT_FALSE(fs::exists("CALL0012.IDX.TMP"));
+  EXPECT_EQ(Status(client.Post("/api/calls/13/heard", PageHeaders(login), "", "text/plain")), 404);
+}
+
+TEST_F(WebFixture, DeleteMovesAlwAndIdxToTheTrashAndRemovesTheWav) {
+  AddCall(1, 1, 9, 7, 0, 400);
+  AddCall(2, 1, 9, 0);
+  dir_.Write("CALL0002.WAV", "");
+  dir_.Write("CALL0002.ALW", "");
+  const fs::path trash = dir_.path() / "share/Trash";
+  fs::create_directories(trash / "files");
+  std::ofstream(trash / "files/CALL0001.IDX") << "an older trashed file";
+  const std::string idx = dir_.Read("CALL0001.IDX");
+  const Login login = LogIn();
+  auto client = Client();
+
+  ASSERT_EQ(Status(client.Delete("/api/calls/1", PageHeaders(login))), 204);
+  EXPECT_FALSE(fs::exists("CALL0001.WAV") || fs::exists("CALL0001.ALW") || fs::exists("CALL0001.IDX"));
+  EXPECT_EQ(ReadFile(trash / "files/CALL0001.IDX.2"), idx);
+  EXPECT_TRUE(fs::exists(trash / "files/CALL0001.ALW"));
+  const std::string info = ReadFile(trash / "info/CALL0001.ALW.trashinfo");
+  EXPECT_TRUE(info.starts_with("[Trash Info]\nPath=" + (dir_.path() / "CALL0001.ALW").string() + "\nDeletionDate="))
+      << info;
+  EXPECT_TRUE(fs::exists(trash / "info/CALL0001.IDX.2.trashinfo"));
+
+  ASSERT_EQ(Status(client.Delete("/api/calls/2", PageHeaders(login))), 204);
+  EXPECT_FALSE(fs::exists("CALL0002.ALW")) << "an empty file is deleted outright";
+  EXPECT_FALSE(fs::exists(trash / "files/CALL0002.ALW"));
+  EXPECT_TRUE(fs::exists(trash / "files/CALL0002.IDX"));
+  EXPECT_EQ(Status(client.Delete("/api/calls/2", PageHeaders(login))), 404);
+  EXPECT_NE(client.Get("/api/calls", {{"Cookie", login.cookie}})->body.find("\"total\":0"), std::string::npos);
+}
+
+TEST_F(WebFixture, RequestsReachOnlyFilesOfListedCallsByNumber) {
+  AddCall(1, 1, 9, 7, 0, 400);
+  // A record whose file names point outside the call store must not lead the server there.
+  dir_.Write("outside.txt", "not a call");
+  engine::CallRecord tampered = AddCall(2, 1, 9, 7, 0, 400);
+  tampered.wavName = "outside.txt";
+  tampered.alwName = "../outside.txt";
+  ASSERT_EQ(engine::WriteCallRecord(tampered), 1);
+  const Login login = LogIn();
+  auto client = Client();
+  for (const char* path :
+       {"/api/calls/0/audio", "/api/calls/-1/audio", "/api/calls/10000/audio", "/api/calls/99999999999999999999/audio",
+        "/api/calls/4294967297/audio", "/api/calls/1.0/audio", "/api/calls/+1/audio", "/api/calls/0x1/audio",
+        "/api/calls/1%2F..%2F..%2Foutside.txt", "/api/calls/..%2Foutside.txt/audio", "/api/calls/../../outside.txt",
+        "/%2e%2e/outside.txt", "/..%2foutside.txt", "/outside.txt", "/lang/../outside.txt", "/lang/de.json",
+        "/api/calls/3/audio", "/api/calls/1/audio/../../../outside.txt", "/api/calls/1%00/audio"}) {
+    auto res = client.Get(path, {{"Cookie", login.cookie}});
+    ASSERT_TRUE(res) << path;
+    EXPECT_TRUE(res->status == 404 || res->status == 400) << path << " gave " << res->status;
+    EXPECT_EQ(res->body.find("not a call"), std::string::npos) << path;
+  }
+  for (const char* path : {"/api/calls/0", "/api/calls/-1", "/api/calls/99999", "/api/calls/1%2F..%2F2"})
+    EXPECT_EQ(Status(client.Delete(path, PageHeaders(login))), 404) << path;
+  EXPECT_EQ(Status(client.Get("/api/calls/0001/audio", {{"Cookie", login.cookie}})), 200) << "leading zeros name call 1";
+
+  ASSERT_EQ(Status(client.Delete("/api/calls/2", PageHeaders(login))), 204);
+  EXPECT_EQ(dir_.Read("outside.txt"), "not a call");
+  EXPECT_TRUE(fs::exists("CALL0001.WAV"));
+}
+
+TEST_F(WebFixture, OversizedRequestsAreRefused) {
+  const Login login = LogIn();
+  auto client = Client();
+  const std::string bigBody(web::kMaxBodyBytes + 1, '1');
+  EXPECT_EQ(Status(client.Post("/api/active", PageHeaders(login), bigBody, "text/plain")), 413);
+  const std::string bigLogin = "password=" + std::string(web::kMaxBodyBytes, 'x');
+  EXPECT_EQ(Status(client.Post("/api/login", {{"Origin", Origin()}}, bigLogin, "application/x-www-form-urlencoded")),
+            413);
+  httplib::Headers many = {{"Cookie", login.cookie}};
+  for (size_t i = 0; i < web::kMaxHeaders; ++i) many.emplace("X-Filler-" + std::to_string(i), "1");
+  EXPECT_EQ(Status(client.Get("/api/calls", many)), 431);
+  EXPECT_GE(Status(client.Get("/api/calls?page=" + std::string(10000, '0'), {{"Cookie", login.cookie}})), 400);
+  EXPECT_GE(Status(client.Get("/api/calls", {{"Cookie", login.cookie}, {"X-Long", std::string(10000, 'y')}})), 400);
+  EXPECT_EQ(Status(client.Get("/api/calls", {{"Cookie", login.cookie}})), 200) << "the server still serves";
+}
+
+TEST_F(WebFixture, OnOffSwitchWritesParlavoActive) {
+  const Login login = LogIn();
+  auto client = Client();
+  ASSERT_EQ(Status(client.Post("/api/active", PageHeaders(login), "0", "text/plain")), 200);
+  EXPECT_NE(dir_.Read("PARLAVO.CFG").find("parlavo_active=0"), std::string::npos);
+  EXPECT_NE(client.Get("/api/session", {{"Cookie", login.cookie}})->body.find("\"active\":false"), std::string::npos);
+  ASSERT_EQ(Status(client.Post("/api/active", PageHeaders(login), "1", "text/plain")), 200);
+  EXPECT_NE(dir_.Read("PARLAVO.CFG").find("parlavo_active=1"), std::string::npos);
+  EXPECT_EQ(Status(client.Post("/api/active", PageHeaders(login), "yes", "text/plain")), 400);
+}
+
+TEST_F(WebFixture, NewCallsArePushedToOpenPages) {
+  const Login login = LogIn();
+  engine::CallRecord call = AddCall(42, 1, 9, 7);
+  std::string received;
+  std::thread reader([&] {
+    auto client = Client();
+    client.Get("/api/events", {{"Cookie", login.cookie}, {"Last-Event-ID", "0"}},
+               [&](const char* data, size_t size) {
+                 received.append(data, size);
+                 return received.find("\n\n") == std::string::npos;
+               });
+  });
+  server_->NotifyNewCall(call);
+  reader.join();
+  EXPECT_TRUE(received.starts_with("id: 1\nevent: call\ndata: {\"number\":42,")) << received;
+
+  // An open stream does not hold up the server's stop.
+  std::thread waiting([&] {
+    auto client = Client();
+    client.Get("/api/events", {{"Cookie", login.cookie}}, [](const char*, size_t) { return true; });
+  });
+  std::this_thread::sleep_for(200ms);
+  server_->Stop();
+  waiting.join();
+}
+
+}  // namespace
+}  // namespace parlavo::test
