@@ -13,7 +13,7 @@ namespace parlavo::web {
 namespace fs = std::filesystem;
 namespace {
 
-// Percent-encodes a path as the trash specification asks (RFC 2396), keeping slashes.
+// Percent-encodes a path as the freedesktop trash format asks (RFC 2396), keeping slashes.
 std::string EncodedPath(const std::string& path) {
   std::string out;
   for (unsigned char c : path) {
