@@ -2,6 +2,7 @@
 #include "config/config_store.h"
 #include "config/list_files.h"
 #include "platform/clock.h"
+#include "platform/stop_thread.h"
 
 namespace parlavo::capi {
 namespace {
@@ -40,16 +41,6 @@ std::string ApplyZeroBehavior(std::string caller) {
     default:
       return caller;
   }
-}
-
-// Stops a helper thread and waits for it, unless it is the caller itself.
-void EndThread(std::jthread& thread) {
-  if (!thread.joinable()) return;
-  thread.request_stop();
-  if (thread.get_id() == std::this_thread::get_id())
-    thread.detach();
-  else
-    thread.join();
 }
 
 }  // namespace
@@ -196,12 +187,12 @@ void CapiLine::LineStartRecordTimer() {
 
 void CapiLine::StopThread(std::jthread& thread) {
   std::lock_guard lock(threadLock_);
-  EndThread(thread);
+  os::EndThread(thread);
 }
 
 void CapiLine::StartThread(std::jthread& thread, std::function<void(std::stop_token)> body) {
   std::lock_guard lock(threadLock_);
-  EndThread(thread);
+  os::EndThread(thread);
   thread = std::jthread(std::move(body));
 }
 

@@ -1,5 +1,6 @@
 #include "modem/modem_internal.h"
 #include "platform/clock.h"
+#include "platform/stop_thread.h"
 
 namespace parlavo::modem {
 namespace {
@@ -14,16 +15,6 @@ constexpr int kHangUpAnswerMs = 2000;  // for the modem to report the carrier go
 
 void WriteText(W32UartPort* port, const std::string& text) {
   W32UartWriteBlock(reinterpret_cast<const uint8_t*>(text.data()), text.size(), nullptr, port);
-}
-
-// Stops a helper thread and waits for it, unless it is the caller itself.
-void EndThread(std::jthread& thread) {
-  if (!thread.joinable()) return;
-  thread.request_stop();
-  if (thread.get_id() == std::this_thread::get_id())
-    thread.detach();
-  else
-    thread.join();
 }
 
 }  // namespace
@@ -118,7 +109,7 @@ void ModemLine::StopThread(std::jthread& thread) {
     std::lock_guard lock(threadLock_);
     ending = std::move(thread);
   }
-  EndThread(ending);
+  os::EndThread(ending);
 }
 
 void ModemLine::StartThread(std::jthread& thread, std::function<void(std::stop_token)> body) {
@@ -128,7 +119,7 @@ void ModemLine::StartThread(std::jthread& thread, std::function<void(std::stop_t
     ending = std::move(thread);
     thread = std::jthread(std::move(body));
   }
-  EndThread(ending);
+  os::EndThread(ending);
 }
 
 }  // namespace parlavo::modem
