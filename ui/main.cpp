@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "backends/choose_line.h"
+#include "config/config_store.h"
 #include "engine/answer.h"
 #include "frontend/call_record_keeper.h"
 #include "mail/mailer.h"
@@ -25,6 +26,7 @@
 #include "ui/placement.h"
 #include "ui/single_instance.h"
 #include "ui/sound_player.h"
+#include "web/server.h"
 
 namespace {
 
@@ -81,6 +83,19 @@ void PlaceWindow(ui::MainWindow& window) {
   window.show();
 }
 
+// The web page when web_enabled is 1; nullptr (after a warning) when it cannot start.
+std::unique_ptr<web::WebServer> StartWebPage(const std::function<void(const std::string&)>& warn) {
+  if (!config::CfgRead(config::keys::kWebEnabled)) return nullptr;
+  web::WebOptions options = web::WebOptionsFromSettings();
+  options.warn = warn;
+  auto server = std::make_unique<web::WebServer>(options);
+  if (const std::string error = server->Start(); !error.empty()) {
+    warn("WEB: the web page could not start: " + error);
+    return nullptr;
+  }
+  return server;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -105,13 +120,18 @@ int main(int argc, char** argv) {
   CloseOnStopSignals(mainWindow);
   PlaceWindow(mainWindow);
 
-  // New messages by mail; the mailer's warnings reach the window as the engine's do.
-  mail::Mailer mailer(language, [&mainWindow](const std::string& text) {
+  // Warnings of the mailer and the web page reach the window as the engine's do.
+  const auto warn = [&mainWindow](const std::string& text) {
     frontend::WindowRequest warning{frontend::WindowRequest::Kind::Post, frontend::kShowWarning, text, {}};
     QMetaObject::invokeMethod(
         &mainWindow, [&mainWindow, warning] { mainWindow.Handle(warning); }, Qt::QueuedConnection);
+  };
+  mail::Mailer mailer(language, warn);
+  const std::unique_ptr<web::WebServer> webPage = StartWebPage(warn);
+  ui::EngineBridge bridge(&mainWindow, [&mailer, &webPage](const engine::CallRecord& record) {
+    mailer.OnCallStored(record);
+    if (webPage) webPage->NotifyNewCall(record);
   });
-  ui::EngineBridge bridge(&mainWindow, [&mailer](const engine::CallRecord& record) { mailer.OnCallStored(record); });
   const bool started = engine::AnswerStart(bridge.SigFunc(), backends::ChooseLineDriver) == 0;
   if (started) {
     engine::AnswerListen();
@@ -123,6 +143,7 @@ int main(int argc, char** argv) {
 
   sound->Stop();
   mainWindow.DeletePlaybackFile();
+  if (webPage) webPage->Stop();
   if (started) {
     engine::AnswerStop();
     while (engine::AnswerIsConverting()) os::SleepMs(kConversionPollMs);
