@@ -19,11 +19,13 @@
 
 #include "config/config_store.h"
 #include "ui/call_list_model.h"
+#include "ui/caller_popup.h"
 #include "ui/call_rules.h"
 #include "ui/message_box.h"
 #include "ui/placement.h"
 #include "ui/sound_player.h"
 #include "ui/stored_calls.h"
+#include "ui/tray_status.h"
 
 namespace parlavo::ui {
 namespace keys = config::keys;
@@ -60,6 +62,10 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent) : QMainWindow(p
   connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
     if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) RunCommand(kCmdShowWindow);
   });
+  for (const auto rowsChanged : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+    connect(model_, rowsChanged, this, &MainWindow::RefreshTrayIcon);
+  connect(model_, &QAbstractItemModel::modelReset, this, &MainWindow::RefreshTrayIcon);
+  connect(model_, &QAbstractItemModel::dataChanged, this, &MainWindow::RefreshTrayIcon);
   statusLabel_ = new QLabel(this);
   statusBar()->addWidget(statusLabel_, 1);
   Notify(config::CfgRead(keys::kParlavoActive) ? kStatusActive : kStatusDisabled);
@@ -142,23 +148,28 @@ void MainWindow::Notify(int code, const QString& text, const engine::CallRecord&
       break;
     case kAddCall:
       AddCall(record);
+      if (const QString notice = NewMessageNotice(record); !notice.isEmpty()) ShowNotification(notice);
       break;
     case kReloadList:
       ReloadCalls();
       break;
     case kShowPopup:
-      emit CallerPopupRequested(record);
+      if (!popup_) popup_ = ShowCallerPopup(record, this);
       break;
     case kClosePopup:
-      emit CallerPopupClosed();
+      delete popup_;
       break;
     case kStatusActive:
       ShowStatus(qtTrId("s510") + QStringLiteral(" v") + QStringLiteral(PARLAVO_VERSION));
       SetCommandChecked(kCmdActive, true);
+      active_ = true;
+      RefreshTrayIcon();
       break;
     case kStatusDisabled:
       ShowStatus(qtTrId("s514"));
       SetCommandChecked(kCmdActive, false);
+      active_ = false;
+      RefreshTrayIcon();
       break;
     case kStatusConverting:
       ShowStatus(qtTrId("s515"));
@@ -227,7 +238,22 @@ void MainWindow::SetShowStatusInTaskbar(bool on) {
   RefreshTrayIcon();
 }
 
-void MainWindow::RefreshTrayIcon() { tray_->setVisible(showStatusInTaskbar_); }
+void MainWindow::RefreshTrayIcon() {
+  if (!showStatusInTaskbar_) {
+    trayState_ = -1;
+    tray_->hide();
+    return;
+  }
+  const TrayState state = TrayStateOf(*model_, active_);
+  if (state != trayState_) tray_->setIcon(QIcon(TrayImagePath(state)));
+  trayState_ = state;
+  tray_->show();
+}
+
+void MainWindow::ShowNotification(const QString& text) {
+  if (services_.notify) return services_.notify(qtTrId("s510"), text);
+  tray_->showMessage(qtTrId("s510"), text, tray_->icon());
+}
 
 void MainWindow::CloseWithoutAsking() {
   closeWithoutAsking_ = true;

@@ -5,6 +5,7 @@
 // numbered commands 200-229 of its menus, toolbar and keys.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <map>
 #include <vector>
@@ -89,6 +90,10 @@ class MainWindow : public QMainWindow, public PlacedWindow {
   std::vector<QAction*> CommandActions(int id) const;
   QMenu* ContextMenu() const { return contextMenu_; }
   QMenu* TrayMenu() const { return trayMenu_; }
+  // The tray state last shown (TrayState), -1 while the icon is not in the tray.
+  int ShownTrayState() const { return trayState_; }
+  // The caller popup while a call rings, else nullptr.
+  QWidget* Popup() const { return popup_; }
 
   // The view state that the saved placement keeps.
   QList<int> ColumnWidths() const override;
@@ -101,9 +106,6 @@ class MainWindow : public QMainWindow, public PlacedWindow {
   void HideWindowControls() override { SetControlsHidden(true); }
 
  signals:
-  // A call rings (code 6) and has ended (code 7): the caller popup's hooks.
-  void CallerPopupRequested(const engine::CallRecord& record);
-  void CallerPopupClosed();
   // The close request was granted and the placement saved.
   void CloseAccepted();
 
@@ -132,6 +134,8 @@ class MainWindow : public QMainWindow, public PlacedWindow {
   void ShowStatus(const QString& text);
   // The tray icon is shown while Show Status in Taskbar is on.
   void RefreshTrayIcon();
+  // One desktop notification, through the tray icon unless the services bring their own.
+  void ShowNotification(const QString& text);
   void SetControlsHidden(bool hidden);
   void ShowContextMenu(const QPoint& globalPos);
   std::vector<int> SelectedRows() const;
@@ -161,6 +165,9 @@ class MainWindow : public QMainWindow, public PlacedWindow {
   bool showStatusInTaskbar_ = false;
   bool hideWhenMinimized_ = false;
   bool closeWithoutAsking_ = false;
+  bool active_ = true;  // as the engine last reported it (window codes 8 and 9)
+  int trayState_ = -1;
+  QPointer<QWidget> popup_;
 };
 
 }  // namespace parlavo::ui

@@ -24,6 +24,8 @@ struct WindowServices {
       saveFileName;
   std::function<void(const QUrl& url)> openUrl;
   SoundPlayer* sound = nullptr;
+  // A desktop notification (title, text); when empty, the tray icon shows it.
+  std::function<void(const QString& title, const QString& text)> notify;
 };
 
 // The desktop's own services around `sound` (not owned).

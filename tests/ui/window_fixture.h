@@ -59,6 +59,7 @@ class WindowTest : public ::testing::Test {
     };
     services.openUrl = [this](const QUrl& url) { opened.push_back(url); };
     services.sound = &sound;
+    services.notify = [this](const QString&, const QString& text) { notices.push_back(text); };
     return services;
   }
 
@@ -106,6 +107,7 @@ class WindowTest : public ::testing::Test {
   QString chosenPath;
   std::vector<QString> suggestedPaths;
   std::vector<QUrl> opened;
+  std::vector<QString> notices;  // desktop notifications shown
 
  private:
   std::unique_ptr<MainWindow> window_;

@@ -424,4 +424,23 @@ Möchten Sie sie trotzdem löschen?</translation>
         <translation>Der Klang %1 kann nicht abgespielt werden.</translation>
     </message>
 </context>
+<context>
+    <name></name>
+    <message id="s552">
+        <source>Incoming call</source>
+        <translation>Eingehender Anruf</translation>
+    </message>
+    <message id="s553">
+        <source>From %s</source>
+        <translation>Von %s</translation>
+    </message>
+    <message id="s554">
+        <source>To %s</source>
+        <translation>An %s</translation>
+    </message>
+    <message id="x_new_message">
+        <source>New message from %s</source>
+        <translation>Neue Nachricht von %s</translation>
+    </message>
+</context>
 </TS>

@@ -424,4 +424,23 @@ Are you sure you want to delete them anyway?</translation>
         <translation>The sound %1 cannot be played.</translation>
     </message>
 </context>
+<context>
+    <name></name>
+    <message id="s552">
+        <source>Incoming call</source>
+        <translation>Incoming call</translation>
+    </message>
+    <message id="s553">
+        <source>From %s</source>
+        <translation>From %s</translation>
+    </message>
+    <message id="s554">
+        <source>To %s</source>
+        <translation>To %s</translation>
+    </message>
+    <message id="x_new_message">
+        <source>New message from %s</source>
+        <translation>New message from %s</translation>
+    </message>
+</context>
 </TS>

@@ -424,4 +424,23 @@ Are you sure you want to delete them anyway?</source>
         <translation>No se puede reproducir el sonido %1.</translation>
     </message>
 </context>
+<context>
+    <name></name>
+    <message id="s552">
+        <source>Incoming call</source>
+        <translation>Llamada entrante</translation>
+    </message>
+    <message id="s553">
+        <source>From %s</source>
+        <translation>De %s</translation>
+    </message>
+    <message id="s554">
+        <source>To %s</source>
+        <translation>Para %s</translation>
+    </message>
+    <message id="x_new_message">
+        <source>New message from %s</source>
+        <translation>Nuevo mensaje de %s</translation>
+    </message>
+</context>
 </TS>

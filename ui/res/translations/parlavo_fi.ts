@@ -424,4 +424,23 @@ Haluatko silti poistaa ne?</translation>
         <translation>Ääntä %1 ei voi toistaa.</translation>
     </message>
 </context>
+<context>
+    <name></name>
+    <message id="s552">
+        <source>Incoming call</source>
+        <translation>Saapuva puhelu</translation>
+    </message>
+    <message id="s553">
+        <source>From %s</source>
+        <translation>Soittaja %s</translation>
+    </message>
+    <message id="s554">
+        <source>To %s</source>
+        <translation>Vastaanottaja %s</translation>
+    </message>
+    <message id="x_new_message">
+        <source>New message from %s</source>
+        <translation>Uusi viesti soittajalta %s</translation>
+    </message>
+</context>
 </TS>

@@ -424,4 +424,23 @@ Voulez-vous vraiment les supprimer quand même ?</translation>
         <translation>Impossible de jouer le son %1.</translation>
     </message>
 </context>
+<context>
+    <name></name>
+    <message id="s552">
+        <source>Incoming call</source>
+        <translation>Appel entrant</translation>
+    </message>
+    <message id="s553">
+        <source>From %s</source>
+        <translation>De %s</translation>
+    </message>
+    <message id="s554">
+        <source>To %s</source>
+        <translation>À %s</translation>
+    </message>
+    <message id="x_new_message">
+        <source>New message from %s</source>
+        <translation>Nouveau message de %s</translation>
+    </message>
+</context>
 </TS>

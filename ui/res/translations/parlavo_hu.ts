@@ -424,4 +424,23 @@ Biztosan törli őket?</translation>
         <translation>A(z) %1 hang nem játszható le.</translation>
     </message>
 </context>
+<context>
+    <name></name>
+    <message id="s552">
+        <source>Incoming call</source>
+        <translation>Bejövő hívás</translation>
+    </message>
+    <message id="s553">
+        <source>From %s</source>
+        <translation>Hívó: %s</translation>
+    </message>
+    <message id="s554">
+        <source>To %s</source>
+        <translation>Hívott: %s</translation>
+    </message>
+    <message id="x_new_message">
+        <source>New message from %s</source>
+        <translation>Új üzenet tőle: %s</translation>
+    </message>
+</context>
 </TS>

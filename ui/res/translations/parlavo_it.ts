@@ -424,4 +424,23 @@ Eliminarle comunque?</translation>
         <translation>Impossibile riprodurre il suono %1.</translation>
     </message>
 </context>
+<context>
+    <name></name>
+    <message id="s552">
+        <source>Incoming call</source>
+        <translation>Chiamata in arrivo</translation>
+    </message>
+    <message id="s553">
+        <source>From %s</source>
+        <translation>Da %s</translation>
+    </message>
+    <message id="s554">
+        <source>To %s</source>
+        <translation>A %s</translation>
+    </message>
+    <message id="x_new_message">
+        <source>New message from %s</source>
+        <translation>Nuovo messaggio da %s</translation>
+    </message>
+</context>
 </TS>

@@ -424,4 +424,23 @@ Er du sikker på at du vil slette dem likevel?</translation>
         <translation>Lyden %1 kan ikke spilles av.</translation>
     </message>
 </context>
+<context>
+    <name></name>
+    <message id="s552">
+        <source>Incoming call</source>
+        <translation>Innkommende anrop</translation>
+    </message>
+    <message id="s553">
+        <source>From %s</source>
+        <translation>Fra %s</translation>
+    </message>
+    <message id="s554">
+        <source>To %s</source>
+        <translation>Til %s</translation>
+    </message>
+    <message id="x_new_message">
+        <source>New message from %s</source>
+        <translation>Ny melding fra %s</translation>
+    </message>
+</context>
 </TS>

@@ -424,4 +424,23 @@ Weet u zeker dat u ze toch wilt verwijderen?</translation>
         <translation>Het geluid %1 kan niet worden afgespeeld.</translation>
     </message>
 </context>
+<context>
+    <name></name>
+    <message id="s552">
+        <source>Incoming call</source>
+        <translation>Inkomende oproep</translation>
+    </message>
+    <message id="s553">
+        <source>From %s</source>
+        <translation>Van %s</translation>
+    </message>
+    <message id="s554">
+        <source>To %s</source>
+        <translation>Aan %s</translation>
+    </message>
+    <message id="x_new_message">
+        <source>New message from %s</source>
+        <translation>Nieuw bericht van %s</translation>
+    </message>
+</context>
 </TS>

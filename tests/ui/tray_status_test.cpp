@@ -1,0 +1,85 @@
+// The tray state of the call list and the answering machine, as the window
+// shows it, and the desktop notification of new messages.
+#include "config/config_store.h"
+#include "tests/ui/window_fixture.h"
+#include "ui/tray_status.h"
+
+namespace parlavo::ui {
+namespace {
+
+using frontend::kAddCall;
+using frontend::kStatusActive;
+using frontend::kStatusDisabled;
+
+engine::CallRecord Call(int length, int heard = 0, int digital = 0) {
+  engine::CallRecord record;
+  record.caller = "Anna Schmidt";
+  record.length = length;
+  record.heard = heard;
+  record.digital = digital;
+  return record;
+}
+
+TEST(TrayStatusTest, StateOfEachMixOfRowsAndOfDeactivation) {
+  const engine::CallRecord noMessage = Call(0), fresh = Call(12), heard = Call(12, 1), digital = Call(3, 0, 1);
+  struct Case {
+    const char* name;
+    std::vector<engine::CallRecord> rows;
+    TrayState active, inactive;
+  } cases[] = {
+      {"empty list", {}, kTrayNoCalls, kTrayInactive},
+      {"a call without a message", {noMessage}, kTrayCalls, kTrayInactive},
+      {"heard messages only", {heard, heard}, kTrayCalls, kTrayInactive},
+      {"an unheard digital call is no new message", {digital}, kTrayCalls, kTrayInactive},
+      {"one new message among others", {noMessage, heard, fresh, digital}, kTrayNewMessage, kTrayInactive},
+  };
+  for (const Case& c : cases) {
+    CallListModel calls;
+    for (const engine::CallRecord& row : c.rows) calls.InsertCall(row);
+    EXPECT_EQ(TrayStateOf(calls, true), c.active) << c.name;
+    EXPECT_EQ(TrayStateOf(calls, false), c.inactive) << c.name;
+  }
+}
+
+TEST(TrayStatusTest, EveryStateHasItsImage) {
+  for (const TrayState state : {kTrayNoCalls, kTrayCalls, kTrayNewMessage, kTrayInactive}) {
+    const QIcon icon(TrayImagePath(state));
+    EXPECT_FALSE(icon.pixmap(16, 16).isNull()) << state;
+    EXPECT_FALSE(icon.pixmap(40, 40).isNull()) << state;
+  }
+}
+
+TEST_F(WindowTest, TrayIconFollowsTheCallsAndTheActivation) {
+  Window().SetShowStatusInTaskbar(true);
+  EXPECT_EQ(Window().ShownTrayState(), kTrayNoCalls);
+  Window().Notify(kAddCall, {}, Call(0));
+  EXPECT_EQ(Window().ShownTrayState(), kTrayCalls);
+  Window().Notify(kAddCall, {}, Call(12));
+  EXPECT_EQ(Window().ShownTrayState(), kTrayNewMessage);
+  Calls().SetHeard(1);
+  EXPECT_EQ(Window().ShownTrayState(), kTrayCalls) << "playing the message";
+  Window().Notify(kStatusDisabled);
+  EXPECT_EQ(Window().ShownTrayState(), kTrayInactive);
+  Window().Notify(kStatusActive);
+  EXPECT_EQ(Window().ShownTrayState(), kTrayCalls);
+  Calls().RemoveCall(1);
+  Calls().RemoveCall(0);
+  EXPECT_EQ(Window().ShownTrayState(), kTrayNoCalls) << "the last call deleted";
+  Window().RunCommand(kCmdStatusInTaskbar);
+  EXPECT_EQ(Window().ShownTrayState(), -1) << "the icon left the tray";
+  Window().Notify(kStatusDisabled);
+  Window().RunCommand(kCmdHideWhenMinimized);
+  EXPECT_EQ(Window().ShownTrayState(), kTrayInactive) << "hiding brings the icon back";
+}
+
+TEST_F(WindowTest, OneNotificationPerNewMessageAndNoneForACallWithout) {
+  Window().Notify(kAddCall, {}, Call(12));
+  Window().Notify(kAddCall, {}, Call(0));
+  engine::CallRecord second = Call(5);
+  second.caller = "0891";
+  Window().Notify(kAddCall, {}, second);
+  EXPECT_EQ(notices, (std::vector<QString>{"New message from Anna Schmidt", "New message from 0891"}));
+}
+
+}  // namespace
+}  // namespace parlavo::ui

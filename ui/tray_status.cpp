@@ -1,0 +1,23 @@
+#include "ui/tray_status.h"
+
+#include "ui/call_list_model.h"
+#include "ui/call_rules.h"
+
+namespace parlavo::ui {
+
+TrayState TrayStateOf(const CallListModel& calls, bool active) {
+  if (!active) return kTrayInactive;
+  for (int row = 0; row < calls.rowCount(); ++row)
+    if (RowImageOf(calls.Record(row)) == kImageNewMessage) return kTrayNewMessage;
+  return calls.rowCount() > 0 ? kTrayCalls : kTrayNoCalls;
+}
+
+QString TrayImagePath(TrayState state) { return QStringLiteral(":/res/icons/tray_%1.svg").arg(int(state)); }
+
+QString NewMessageNotice(const engine::CallRecord& record) {
+  if (record.length <= 0) return {};
+  //% "New message from %s"
+  return qtTrId("x_new_message").replace(QStringLiteral("%s"), QString::fromStdString(record.caller));
+}
+
+}  // namespace parlavo::ui
