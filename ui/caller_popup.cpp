@@ -34,8 +34,8 @@ CallerPopup::CallerPopup(const engine::CallRecord& record, QWidget* owner)
   setAttribute(Qt::WA_DeleteOnClose);
   setFocusPolicy(Qt::NoFocus);
   // The thin frame of the classic popup.
-  setStyleSheet(QStringLiteral("#callerPopup { border: 1px solid palette(dark); }"));
-  setAutoFillBackground(true);
+  setStyleSheet(QStringLiteral("#callerPopup { border: 1px solid palette(dark); background: palette(window); }"));
+  setAttribute(Qt::WA_StyledBackground);
   auto* lines = new QVBoxLayout(this);
   lines->addWidget(new QLabel(qtTrId("s552")));
   lines->addWidget(new QLabel(qtTrId("s553").replace(QStringLiteral("%s"), QString::fromStdString(record.caller))));
