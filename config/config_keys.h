@@ -90,6 +90,7 @@ inline constexpr TextKey kModemRingString{"modem_ring_string", "RING"};  // text
 inline constexpr IntKey kWindowRestore{"window_restore", 1};  // 1: restore the minimised window on a new call
 inline constexpr IntKey kWindowConfirmDelete{"window_confirm_delete", 1};  // 1: ask before deleting calls
 inline constexpr IntKey kWindowConfirmExit{"window_confirm_exit", 0};      // 1: do not ask before exiting
+inline constexpr IntKey kWindowNotifyNewMessage{"window_notify_new_message", 1};  // 1: a desktop notification per new message
 inline constexpr IntKey kShowPopupWindow{
     "show_popup_window", 4};  // caller popup: 0 never, 1 top left, 2 top right, 3 bottom left, 4 bottom right
 inline constexpr TextKey kWindowSavecallasPath{"window_savecallas_path", ""};  // last folder of "Save As"

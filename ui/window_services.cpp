@@ -16,6 +16,10 @@ WindowServices DesktopServices(SoundPlayer* sound) {
     return QFileDialog::getSaveFileName(owner, title, suggestedPath, filters, nullptr,
                                         QFileDialog::DontConfirmOverwrite);
   };
+  services.openFileName = [](QWidget* owner, const QString& title, const QString& initialPath,
+                             const QString& filters) {
+    return QFileDialog::getOpenFileName(owner, title, initialPath, filters, nullptr, QFileDialog::HideNameFilterDetails);
+  };
   services.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
   services.sound = sound;
   return services;

@@ -8,6 +8,8 @@
 #include <QUrl>
 #include <functional>
 
+#include "ui/sound_file_browse.h"
+
 class QWidget;
 
 namespace parlavo::ui {
@@ -22,6 +24,8 @@ struct WindowServices {
   // The save dialog: the chosen path, or empty when cancelled.
   std::function<QString(QWidget* owner, const QString& title, const QString& suggestedPath, const QString& filters)>
       saveFileName;
+  // The open dialog: the chosen existing file, or empty when cancelled.
+  OpenFileName openFileName;
   std::function<void(const QUrl& url)> openUrl;
   SoundPlayer* sound = nullptr;
   // A desktop notification (title, text); when empty, the tray icon shows it.

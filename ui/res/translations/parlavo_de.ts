@@ -443,4 +443,15 @@ Möchten Sie sie trotzdem löschen?</translation>
         <translation>Neue Nachricht von %s</translation>
     </message>
 </context>
+<context>
+    <name>browse</name>
+    <message id="s543">
+        <source>Select Welcome Text</source>
+        <translation>Begrüßungstext auswählen</translation>
+    </message>
+    <message id="s545">
+        <source>Select Ringing</source>
+        <translation>Klingelton auswählen</translation>
+    </message>
+</context>
 </TS>

@@ -443,4 +443,15 @@ Are you sure you want to delete them anyway?</translation>
         <translation>New message from %s</translation>
     </message>
 </context>
+<context>
+    <name>browse</name>
+    <message id="s543">
+        <source>Select Welcome Text</source>
+        <translation>Select Welcome Text</translation>
+    </message>
+    <message id="s545">
+        <source>Select Ringing</source>
+        <translation>Select Ringing</translation>
+    </message>
+</context>
 </TS>

@@ -443,4 +443,15 @@ Are you sure you want to delete them anyway?</source>
         <translation>Nuevo mensaje de %s</translation>
     </message>
 </context>
+<context>
+    <name>browse</name>
+    <message id="s543">
+        <source>Select Welcome Text</source>
+        <translation>Seleccionar mensaje de bienvenida</translation>
+    </message>
+    <message id="s545">
+        <source>Select Ringing</source>
+        <translation>Seleccionar timbre</translation>
+    </message>
+</context>
 </TS>

@@ -443,4 +443,15 @@ Haluatko silti poistaa ne?</translation>
         <translation>Uusi viesti soittajalta %s</translation>
     </message>
 </context>
+<context>
+    <name>browse</name>
+    <message id="s543">
+        <source>Select Welcome Text</source>
+        <translation>Valitse tervehdys</translation>
+    </message>
+    <message id="s545">
+        <source>Select Ringing</source>
+        <translation>Valitse soittoääni</translation>
+    </message>
+</context>
 </TS>

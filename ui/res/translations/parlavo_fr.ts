@@ -443,4 +443,15 @@ Voulez-vous vraiment les supprimer quand même ?</translation>
         <translation>Nouveau message de %s</translation>
     </message>
 </context>
+<context>
+    <name>browse</name>
+    <message id="s543">
+        <source>Select Welcome Text</source>
+        <translation>Choisir le message d'accueil</translation>
+    </message>
+    <message id="s545">
+        <source>Select Ringing</source>
+        <translation>Choisir la sonnerie</translation>
+    </message>
+</context>
 </TS>

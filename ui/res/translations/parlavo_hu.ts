@@ -443,4 +443,15 @@ Biztosan törli őket?</translation>
         <translation>Új üzenet tőle: %s</translation>
     </message>
 </context>
+<context>
+    <name>browse</name>
+    <message id="s543">
+        <source>Select Welcome Text</source>
+        <translation>Üdvözlőszöveg kiválasztása</translation>
+    </message>
+    <message id="s545">
+        <source>Select Ringing</source>
+        <translation>Csengetés kiválasztása</translation>
+    </message>
+</context>
 </TS>

@@ -443,4 +443,15 @@ Eliminarle comunque?</translation>
         <translation>Nuovo messaggio da %s</translation>
     </message>
 </context>
+<context>
+    <name>browse</name>
+    <message id="s543">
+        <source>Select Welcome Text</source>
+        <translation>Seleziona messaggio di benvenuto</translation>
+    </message>
+    <message id="s545">
+        <source>Select Ringing</source>
+        <translation>Seleziona squillo</translation>
+    </message>
+</context>
 </TS>

@@ -443,4 +443,15 @@ Er du sikker på at du vil slette dem likevel?</translation>
         <translation>Ny melding fra %s</translation>
     </message>
 </context>
+<context>
+    <name>browse</name>
+    <message id="s543">
+        <source>Select Welcome Text</source>
+        <translation>Velg velkomsttekst</translation>
+    </message>
+    <message id="s545">
+        <source>Select Ringing</source>
+        <translation>Velg ringelyd</translation>
+    </message>
+</context>
 </TS>

@@ -443,4 +443,15 @@ Weet u zeker dat u ze toch wilt verwijderen?</translation>
         <translation>Nieuw bericht van %s</translation>
     </message>
 </context>
+<context>
+    <name>browse</name>
+    <message id="s543">
+        <source>Select Welcome Text</source>
+        <translation>Welkomsttekst kiezen</translation>
+    </message>
+    <message id="s545">
+        <source>Select Ringing</source>
+        <translation>Beltoon kiezen</translation>
+    </message>
+</context>
 </TS>

@@ -443,4 +443,15 @@ Er du sikker på at du vil slette dei likevel?</translation>
         <translation>Ny melding frå %s</translation>
     </message>
 </context>
+<context>
+    <name>browse</name>
+    <message id="s543">
+        <source>Select Welcome Text</source>
+        <translation>Vel velkomsttekst</translation>
+    </message>
+    <message id="s545">
+        <source>Select Ringing</source>
+        <translation>Vel ringjelyd</translation>
+    </message>
+</context>
 </TS>
