@@ -100,6 +100,7 @@ class MainWindow : public QMainWindow, public PlacedWindow {
   void SetColumnWidths(const QList<int>& widths) override;
   bool ShowsStatusInTaskbar() const override { return showStatusInTaskbar_; }
   void SetShowStatusInTaskbar(bool on) override;
+  bool TrayIconVisible() const override { return showStatusInTaskbar_ && TrayAvailable(); }
   bool HidesWhenMinimized() const override { return hideWhenMinimized_; }
   void SetHideWhenMinimized(bool on) override { hideWhenMinimized_ = on; }
   bool WindowControlsHidden() const override { return controlsHidden_; }
