@@ -2,11 +2,15 @@
 // shows it, the tray commands and clicks, and the desktop notification of new messages.
 #include "ui/tray_status.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <QToolTip>
 
 #include "config/config_store.h"
 #include "tests/ui/window_fixture.h"
@@ -102,6 +106,15 @@ TEST_F(WindowTest, WithoutANotificationAreaTheTrayCommandsSayWhyAndMinimisingNev
     EXPECT_EQ(item->statusTip(), NoTrayText()) << command;
     EXPECT_EQ(item->toolTip(), NoTrayText()) << command;
   }
+  // Disabled items never become current, so the reason shows as the item's tip.
+  QMenu* view = Window().menuBar()->actions()[2]->menu();
+  view->popup({0, 0});
+  const QPoint at = view->actionGeometry(Window().CommandActions(kCmdHideWhenMinimized).front()).center();
+  QHelpEvent help(QEvent::ToolTip, at, view->mapToGlobal(at));
+  QApplication::sendEvent(view, &help);
+  EXPECT_EQ(QToolTip::text(), NoTrayText());
+  view->hide();
+
   Window().RunCommand(kCmdStatusInTaskbar);
   EXPECT_TRUE(Window().ShowsStatusInTaskbar()) << "the command cannot run";
   EXPECT_EQ(Window().statusBar()->findChild<QLabel*>()->text(), NoTrayText());
@@ -112,7 +125,7 @@ TEST_F(WindowTest, WithoutANotificationAreaTheTrayCommandsSayWhyAndMinimisingNev
   EXPECT_TRUE(Window().isVisible()) << "minimised, not hidden";
 
   trayAvailable = true;  // a panel with a tray started later
-  emit Window().menuBar()->actions()[2]->menu()->aboutToShow();
+  emit view->aboutToShow();
   QAction* item = Window().CommandActions(kCmdHideWhenMinimized).front();
   EXPECT_TRUE(item->isEnabled());
   EXPECT_NE(item->statusTip(), NoTrayText());
