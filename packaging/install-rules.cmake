@@ -1,6 +1,6 @@
 # cmake --install: programs in lib/parlavo with links in bin (the programs
 # find their delivered data beside their real path), data in share/parlavo,
-# the icon in the hicolor theme, the desktop entry, a systemd user unit for
+# the icons in the hicolor theme, the desktop entry, a systemd user unit for
 # parlavod and the help texts. The programs keep their data in
 # $XDG_DATA_HOME/parlavo, never under the installation prefix.
 include(GNUInstallDirs)
@@ -21,7 +21,27 @@ foreach(file PARLAVO.NUM welcome.wav ringing.wav)
   file(CREATE_LINK ../../${CMAKE_INSTALL_DATADIR}/parlavo/${file} ${links_dir}/lib/${file} SYMBOLIC)
   install(FILES ${links_dir}/lib/${file} DESTINATION ${CMAKE_INSTALL_LIBDIR}/parlavo)
 endforeach()
-install(FILES ${PROJECT_SOURCE_DIR}/setup/res/parlavo.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# Icons in the hicolor theme, named with a parlavo- prefix: the program icon
+# under apps, the toolbar images under actions, the tray states and the row
+# images of the lists under status.
+set(icons_dir ${PROJECT_SOURCE_DIR}/ui/res/icons)
+set(hicolor_dir ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable)
+install(FILES ${icons_dir}/parlavo.svg DESTINATION ${hicolor_dir}/apps)
+if(TARGET parlavo)
+  file(GLOB ui_icons CONFIGURE_DEPENDS ${icons_dir}/*.svg)
+  list(REMOVE_ITEM ui_icons ${icons_dir}/parlavo.svg)
+  foreach(icon ${ui_icons})
+    get_filename_component(name ${icon} NAME_WE)
+    if(name MATCHES "^tb_(.+)")
+      set(context actions)
+      set(name ${CMAKE_MATCH_1})
+    else()
+      set(context status)
+    endif()
+    string(REPLACE "_" "-" name "parlavo-${name}")
+    install(FILES ${icon} DESTINATION ${hicolor_dir}/${context} RENAME ${name}.svg)
+  endforeach()
+endif()
 if(TARGET parlavo)
   install(FILES ${packaging_dir}/linux/parlavo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 endif()

@@ -28,7 +28,7 @@ add_custom_target(setup_folder ALL
   COMMAND ${CMAKE_COMMAND} -E copy ${packaging_out}/setup.inf ${PROJECT_SOURCE_DIR}/data/PARLAVO.NUM
           ${PROJECT_SOURCE_DIR}/data/welcome.wav ${PROJECT_SOURCE_DIR}/data/ringing.wav
           ${PROJECT_SOURCE_DIR}/ui/res/readme.txt ${PROJECT_SOURCE_DIR}/ui/res/whatsnew.txt
-          ${PROJECT_SOURCE_DIR}/ui/res/licence.txt ${PROJECT_SOURCE_DIR}/setup/res/parlavo.svg ${folder}/
+          ${PROJECT_SOURCE_DIR}/ui/res/licence.txt ${PROJECT_SOURCE_DIR}/ui/res/icons/parlavo.svg ${folder}/
   DEPENDS ${programs} ${packaging_out}/setup.inf
   COMMENT "Setup folder ${folder}"
   VERBATIM)

@@ -15,6 +15,7 @@ packages=(
   dpkg-dev xvfb xauth openbox xdotool
   libcpp-httplib-dev libsodium-dev libssl-dev
   chromium
+  trayer dbus-daemon  # a tray for the screenshots, a session bus for a test
 )
 
 missing=()

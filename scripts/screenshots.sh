@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Screenshots of the desktop program under Xvfb, in English and German, into
 # docs/screenshots/: the main window with calls of every row kind (English
-# also at twice the scale), the about box and the exit question. The program
+# also at twice the scale), the about box, the exit question, the caller
+# popup and the tray menu (in a trayer panel). The program
 # runs against the simulated exchange as the README's run command starts it,
 # in a data folder made here.
 #   scripts/screenshots.sh                   builds first (build/)
@@ -117,6 +118,46 @@ run_program() {
   wait "$pid"
 }
 
+# The caller popup of a ringing call in its corner above a tray (trayer), and
+# the tray menu, each shot as that corner of the screen.
+shoot_tray_scenes() {
+  local lang=$1 data="$work/data-tray-$1"
+  display -window root -size 1280x800 xc:'#5f7f9f' || :  # a desktop colour behind the corner (display exits 1)
+  make_data "$data"
+  # Tray icon on, the window placed, and a long ringing before the answer.
+  printf '%s\n' window_xpos=80 window_ypos=60 window_xsize=640 window_ysize=400 window_view_flags=0,0,0,0,1,0 \
+    default_answer_delay=40 show_popup_window=4 >>"$data/PARLAVO.CFG"
+  trayer --edge bottom --align right --widthtype request --height 24 --SetDockType true --SetPartialStrut true \
+    --transparent false --tint 0xd0d4d8 >/dev/null 2>&1 &
+  local tray=$!
+  pids+=($tray)
+  HOME="$work/home" "$bin/parlavo" "--lang=$lang" --data-dir "$data" &
+  local pid=$!
+  pids+=($pid)
+  local main
+  main=$(find_window Parlavo)
+  sleep 1.5
+  xdotool windowminimize --sync "$main"
+  local call
+  call=$("$bin/parlavo-exchange" call --port "$port" --from 0891234567 --to 1234567 --ring 20)
+  sleep 2  # the call rings and the popup shows
+  import -window root -gravity SouthEast -crop 420x200+0+0 +repage "$out/caller-popup-$lang.png"
+  echo "$out/caller-popup-$lang.png"
+  "$bin/parlavo-exchange" hangup --port "$port" "${call#OK }" >/dev/null
+  sleep 1  # the popup goes with the call
+  local icon
+  icon=$(xdotool search --onlyvisible --class trayer | tail -n 1)
+  eval "$(xdotool getwindowgeometry --shell "$icon")"
+  xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 3
+  sleep 1
+  import -window root -gravity SouthEast -crop 420x260+0+0 +repage "$out/tray-menu-$lang.png"
+  echo "$out/tray-menu-$lang.png"
+  xdotool key Escape
+  kill "$pid" "$tray"
+  wait "$pid" "$tray" 2>/dev/null || :
+}
+
 run_program en "About Parlavo" ""
 run_program de "Über Parlavo" ""
 QT_SCALE_FACTOR=2 run_program en "About Parlavo" "-2x"
+for lang in en de; do shoot_tray_scenes "$lang"; done

@@ -21,6 +21,7 @@
 #include "ui/call_list_model.h"
 #include "ui/caller_popup.h"
 #include "ui/call_rules.h"
+#include "ui/desktop_notification.h"
 #include "ui/message_box.h"
 #include "ui/placement.h"
 #include "ui/sound_player.h"
@@ -51,7 +52,7 @@ int DialogUnitsToPixels(int units, const QFontMetrics& metrics) {
 
 MainWindow::MainWindow(WindowServices services, QWidget* parent) : QMainWindow(parent), services_(std::move(services)) {
   setWindowTitle(qtTrId("s510"));
-  setWindowIcon(QIcon(":/res/icons/parlavo.svg"));
+  setWindowIcon(QIcon::fromTheme(QStringLiteral("parlavo"), QIcon(QStringLiteral(":/res/icons/parlavo.svg"))));
   BuildCallList();
   BuildMenuBar();
   BuildToolBar();
@@ -59,9 +60,13 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent) : QMainWindow(p
   tray_ = new QSystemTrayIcon(windowIcon(), this);
   tray_->setToolTip(qtTrId("s510"));
   tray_->setContextMenu(trayMenu_);
+  // Trays of the StatusNotifierItem kind report a single click as Trigger and
+  // know no double click, so both bring the window; the right button opens
+  // the tray menu by itself.
   connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
     if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) RunCommand(kCmdShowWindow);
   });
+  UpdateTrayCommands();
   for (const auto rowsChanged : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
     connect(model_, rowsChanged, this, &MainWindow::RefreshTrayIcon);
   connect(model_, &QAbstractItemModel::modelReset, this, &MainWindow::RefreshTrayIcon);
@@ -148,7 +153,9 @@ void MainWindow::Notify(int code, const QString& text, const engine::CallRecord&
       break;
     case kAddCall:
       AddCall(record);
-      if (const QString notice = NewMessageNotice(record); !notice.isEmpty()) ShowNotification(notice);
+      if (const QString notice = NewMessageNotice(record);
+          !notice.isEmpty() && config::CfgRead(keys::kWindowNotifyNewMessage))
+        ShowNotification(notice);
       break;
     case kReloadList:
       ReloadCalls();
@@ -245,14 +252,20 @@ void MainWindow::RefreshTrayIcon() {
     return;
   }
   const TrayState state = TrayStateOf(*model_, active_);
-  if (state != trayState_) tray_->setIcon(QIcon(TrayImagePath(state)));
+  if (state != trayState_) tray_->setIcon(TrayIcon(state));
   trayState_ = state;
   tray_->show();
 }
 
+bool MainWindow::TrayAvailable() const {
+  return services_.trayAvailable ? services_.trayAvailable() : QSystemTrayIcon::isSystemTrayAvailable();
+}
+
 void MainWindow::ShowNotification(const QString& text) {
   if (services_.notify) return services_.notify(qtTrId("s510"), text);
-  tray_->showMessage(qtTrId("s510"), text, tray_->icon());
+  if (tray_->isVisible() && TrayAvailable()) return tray_->showMessage(qtTrId("s510"), text, tray_->icon());
+  if (!SendDesktopNotification(qtTrId("s510"), text, QStringLiteral("parlavo")))
+    ShowStatus(QString(text).replace(QLatin1Char('\n'), QStringLiteral(", ")));
 }
 
 void MainWindow::CloseWithoutAsking() {
@@ -274,7 +287,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) list_->setFocus();
-  if (event->type() == QEvent::WindowStateChange && isMinimized() && hideWhenMinimized_)
+  // Hidden only while a tray icon can bring the window back; else minimised.
+  if (event->type() == QEvent::WindowStateChange && isMinimized() && hideWhenMinimized_ && showStatusInTaskbar_ &&
+      TrayAvailable())
     QTimer::singleShot(0, this, &QWidget::hide);
   QMainWindow::changeEvent(event);
 }

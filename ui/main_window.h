@@ -100,6 +100,7 @@ class MainWindow : public QMainWindow, public PlacedWindow {
   void SetColumnWidths(const QList<int>& widths) override;
   bool ShowsStatusInTaskbar() const override { return showStatusInTaskbar_; }
   void SetShowStatusInTaskbar(bool on) override;
+  bool TrayIconVisible() const override { return showStatusInTaskbar_ && TrayAvailable(); }
   bool HidesWhenMinimized() const override { return hideWhenMinimized_; }
   void SetHideWhenMinimized(bool on) override { hideWhenMinimized_ = on; }
   bool WindowControlsHidden() const override { return controlsHidden_; }
@@ -124,6 +125,9 @@ class MainWindow : public QMainWindow, public PlacedWindow {
   void SetCommandChecked(int id, bool checked);
   void UpdateMenus();
   void UpdateToolBar();
+  // Show Status in Taskbar and Hide When Minimized need a notification area;
+  // without one they are disabled and say why.
+  void UpdateTrayCommands();
   // The command of an accelerator key, else 0.
   static int AcceleratorCommand(const QKeyEvent& key);
 
@@ -134,7 +138,9 @@ class MainWindow : public QMainWindow, public PlacedWindow {
   void ShowStatus(const QString& text);
   // The tray icon is shown while Show Status in Taskbar is on.
   void RefreshTrayIcon();
-  // One desktop notification, through the tray icon unless the services bring their own.
+  bool TrayAvailable() const;
+  // One desktop notification: through the services when they bring their own,
+  // else the tray icon, else the desktop's notification service, else the status bar.
   void ShowNotification(const QString& text);
   void SetControlsHidden(bool hidden);
   void ShowContextMenu(const QPoint& globalPos);
@@ -148,6 +154,8 @@ class MainWindow : public QMainWindow, public PlacedWindow {
   void RecordWelcomeText();
   void OpenHelpText(const QString& name, const char* englishName);
   void ToggleTopmost();
+  // Commands 225 and 226; false when the desktop has no notification area.
+  bool ToggleTrayFlag(int id);
   void ShowAndActivate();
   void InvertSelection();
 

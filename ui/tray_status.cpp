@@ -14,10 +14,21 @@ TrayState TrayStateOf(const CallListModel& calls, bool active) {
 
 QString TrayImagePath(TrayState state) { return QStringLiteral(":/res/icons/tray_%1.svg").arg(int(state)); }
 
+QIcon TrayIcon(TrayState state) {
+  return QIcon::fromTheme(QStringLiteral("parlavo-tray-%1").arg(int(state)), QIcon(TrayImagePath(state)));
+}
+
 QString NewMessageNotice(const engine::CallRecord& record) {
   if (record.length <= 0) return {};
+  const QString length = CallListModel::CellText(record, kColumnLength) + QLatin1Char(' ') + qtTrId("s520");
   //% "New message from %s"
-  return qtTrId("x_new_message").replace(QStringLiteral("%s"), QString::fromStdString(record.caller));
+  return qtTrId("x_new_message").replace(QStringLiteral("%s"), QString::fromStdString(record.caller)) +
+         QLatin1Char('\n') +
+         //% "Length: %s"
+         qtTrId("x_message_length").replace(QStringLiteral("%s"), length);
 }
+
+//% "No notification area on this desktop"
+QString NoTrayText() { return qtTrId("x_no_tray"); }
 
 }  // namespace parlavo::ui

@@ -3,6 +3,7 @@
 // the call list and the answering machine, its image, and the notice of a
 // new message.
 
+#include <QIcon>
 #include <QString>
 
 #include "engine/answer.h"
@@ -22,9 +23,15 @@ TrayState TrayStateOf(const CallListModel& calls, bool active);
 
 // The resource path of the image of `state`.
 QString TrayImagePath(TrayState state);
+// The icon of `state`: the installed theme icon by its name, the built-in
+// image where the theme lacks it.
+QIcon TrayIcon(TrayState state);
 
-// The text of the desktop notification for a stored call, or an empty text
-// when the call left no message.
+// The text of the desktop notification for a stored call: the caller and the
+// message length as the call list shows it; empty when the call left no message.
 QString NewMessageNotice(const engine::CallRecord& record);
+
+// Why the tray commands are unavailable: the desktop has no notification area.
+QString NoTrayText();
 
 }  // namespace parlavo::ui

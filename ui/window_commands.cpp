@@ -20,6 +20,7 @@
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/sound_player.h"
+#include "ui/tray_status.h"
 
 namespace parlavo::ui {
 namespace keys = config::keys;
@@ -105,13 +106,9 @@ void MainWindow::RunCommand(int id) {
     case kCmdTopmost:
       return ToggleTopmost();
     case kCmdStatusInTaskbar:
-      showStatusInTaskbar_ = !showStatusInTaskbar_;
-      if (!showStatusInTaskbar_) hideWhenMinimized_ = false;
-      return RefreshTrayIcon();
     case kCmdHideWhenMinimized:
-      hideWhenMinimized_ = !hideWhenMinimized_;
-      if (hideWhenMinimized_) showStatusInTaskbar_ = true;
-      return RefreshTrayIcon();
+      if (ToggleTrayFlag(id)) RefreshTrayIcon();
+      return;
     case kCmdShowWindow:
       return ShowAndActivate();
     case kCmdSelectAll:
@@ -239,6 +236,21 @@ void MainWindow::ToggleTopmost() {
   const bool visible = isVisible();
   setWindowFlag(Qt::WindowStaysOnTopHint, !windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   if (visible) show();
+}
+
+bool MainWindow::ToggleTrayFlag(int id) {
+  if (!TrayAvailable()) {
+    ShowStatus(NoTrayText());
+    return false;
+  }
+  if (id == kCmdStatusInTaskbar) {
+    showStatusInTaskbar_ = !showStatusInTaskbar_;
+    if (!showStatusInTaskbar_) hideWhenMinimized_ = false;
+  } else {
+    hideWhenMinimized_ = !hideWhenMinimized_;
+    if (hideWhenMinimized_) showStatusInTaskbar_ = true;
+  }
+  return true;
 }
 
 void MainWindow::ShowAndActivate() {

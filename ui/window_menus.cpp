@@ -10,6 +10,7 @@
 
 #include "ui/call_list_model.h"
 #include "ui/main_window.h"
+#include "ui/tray_status.h"
 
 namespace parlavo::ui {
 namespace {
@@ -160,6 +161,7 @@ void MainWindow::BuildMenuBar() {
   for (const PopupMenu& popup : MenuBarPopups()) {
     QMenu* menu = menuBar()->addMenu(qtTrId(popup.titleId));
     menu->menuAction()->setStatusTip(qtTrId(popup.helpId));
+    menu->setToolTipsVisible(true);  // only items with a tip of their own show one
     AddItems(menu, popup.items, add);
     connect(menu, &QMenu::aboutToShow, this, [this] { UpdateMenus(); });
   }
@@ -219,8 +221,19 @@ void MainWindow::UpdateToolBar() {
   SetCommandEnabled(kCmdDelete, counts.selected > 0);
 }
 
+void MainWindow::UpdateTrayCommands() {
+  const bool available = TrayAvailable();
+  for (const int id : {kCmdStatusInTaskbar, kCmdHideWhenMinimized})
+    for (QAction* action : CommandActions(id)) {
+      action->setEnabled(available);
+      action->setStatusTip(available ? HelpText(id) : NoTrayText());
+      action->setToolTip(available ? QString() : NoTrayText());
+    }
+}
+
 void MainWindow::UpdateMenus() {
   UpdateToolBar();
+  UpdateTrayCommands();
   SetCommandChecked(kCmdTopmost, windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   SetCommandChecked(kCmdStatusInTaskbar, showStatusInTaskbar_);
   SetCommandChecked(kCmdHideWhenMinimized, hideWhenMinimized_);

@@ -30,6 +30,8 @@ struct WindowServices {
   SoundPlayer* sound = nullptr;
   // A desktop notification (title, text); when empty, the tray icon shows it.
   std::function<void(const QString& title, const QString& text)> notify;
+  // Whether the desktop has a notification area; when empty, Qt tells.
+  std::function<bool()> trayAvailable;
 };
 
 // The desktop's own services around `sound` (not owned).

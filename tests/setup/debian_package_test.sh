@@ -17,9 +17,15 @@ for path in ./usr/bin/parlavod ./usr/lib/parlavo/parlavod ./usr/lib/parlavo/PARL
   grep -qx "$path" <<<"$contents" || fail "$path missing from the package"
 done
 if [[ -x $build/bin/parlavo ]]; then
-  for path in ./usr/bin/parlavo ./usr/share/applications/parlavo.desktop; do
+  hicolor=./usr/share/icons/hicolor/scalable
+  for path in ./usr/bin/parlavo ./usr/share/applications/parlavo.desktop $hicolor/status/parlavo-tray-{0,1,2,3}.svg \
+              $hicolor/actions/parlavo-play.svg $hicolor/status/parlavo-list-caller-on.svg; do
     grep -qx "$path" <<<"$contents" || fail "$path missing from the package"
   done
+  # Every icon of the program, each once.
+  icons=$(ls "$(dirname "$0")"/../../ui/res/icons/*.svg | wc -l)
+  themed=$(grep -c "^$hicolor/[a-z]*/parlavo[a-z0-9-]*\.svg\$" <<<"$contents")
+  [[ $themed -eq $icons ]] || fail "$themed icons in the theme, $icons in the program"
 fi
 ! grep -q '^./etc\|PARLAVO.CFG\|^./usr/local' <<<"$contents" || fail "unexpected files: $contents"
 depends=$(dpkg-deb -f "$deb" Depends)

@@ -60,6 +60,7 @@ class WindowTest : public ::testing::Test {
     services.openUrl = [this](const QUrl& url) { opened.push_back(url); };
     services.sound = &sound;
     services.notify = [this](const QString&, const QString& text) { notices.push_back(text); };
+    services.trayAvailable = [this] { return trayAvailable; };
     return services;
   }
 
@@ -108,6 +109,7 @@ class WindowTest : public ::testing::Test {
   std::vector<QString> suggestedPaths;
   std::vector<QUrl> opened;
   std::vector<QString> notices;  // desktop notifications shown
+  bool trayAvailable = true;     // whether the desktop has a notification area
 
  private:
   std::unique_ptr<MainWindow> window_;

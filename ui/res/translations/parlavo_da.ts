@@ -454,4 +454,15 @@ Er du sikker på, at du vil slette dem alligevel?</translation>
         <translation>Vælg ringelyd</translation>
     </message>
 </context>
+<context>
+    <name>tray</name>
+    <message id="x_message_length">
+        <source>Length: %s</source>
+        <translation>Længde: %s</translation>
+    </message>
+    <message id="x_no_tray">
+        <source>No notification area on this desktop</source>
+        <translation>Intet meddelelsesområde på dette skrivebord</translation>
+    </message>
+</context>
 </TS>

@@ -454,4 +454,15 @@ Möchten Sie sie trotzdem löschen?</translation>
         <translation>Klingelton auswählen</translation>
     </message>
 </context>
+<context>
+    <name>tray</name>
+    <message id="x_message_length">
+        <source>Length: %s</source>
+        <translation>Länge: %s</translation>
+    </message>
+    <message id="x_no_tray">
+        <source>No notification area on this desktop</source>
+        <translation>Kein Benachrichtigungsbereich auf diesem Desktop</translation>
+    </message>
+</context>
 </TS>

@@ -454,4 +454,15 @@ Are you sure you want to delete them anyway?</translation>
         <translation>Select Ringing</translation>
     </message>
 </context>
+<context>
+    <name>tray</name>
+    <message id="x_message_length">
+        <source>Length: %s</source>
+        <translation>Length: %s</translation>
+    </message>
+    <message id="x_no_tray">
+        <source>No notification area on this desktop</source>
+        <translation>No notification area on this desktop</translation>
+    </message>
+</context>
 </TS>

@@ -454,4 +454,15 @@ Are you sure you want to delete them anyway?</source>
         <translation>Seleccionar timbre</translation>
     </message>
 </context>
+<context>
+    <name>tray</name>
+    <message id="x_message_length">
+        <source>Length: %s</source>
+        <translation>Duración: %s</translation>
+    </message>
+    <message id="x_no_tray">
+        <source>No notification area on this desktop</source>
+        <translation>No hay área de notificación en este escritorio</translation>
+    </message>
+</context>
 </TS>

@@ -454,4 +454,15 @@ Haluatko silti poistaa ne?</translation>
         <translation>Valitse soittoääni</translation>
     </message>
 </context>
+<context>
+    <name>tray</name>
+    <message id="x_message_length">
+        <source>Length: %s</source>
+        <translation>Kesto: %s</translation>
+    </message>
+    <message id="x_no_tray">
+        <source>No notification area on this desktop</source>
+        <translation>Tällä työpöydällä ei ole ilmoitusaluetta</translation>
+    </message>
+</context>
 </TS>

@@ -454,4 +454,15 @@ Voulez-vous vraiment les supprimer quand même ?</translation>
         <translation>Choisir la sonnerie</translation>
     </message>
 </context>
+<context>
+    <name>tray</name>
+    <message id="x_message_length">
+        <source>Length: %s</source>
+        <translation>Durée : %s</translation>
+    </message>
+    <message id="x_no_tray">
+        <source>No notification area on this desktop</source>
+        <translation>Aucune zone de notification sur ce bureau</translation>
+    </message>
+</context>
 </TS>

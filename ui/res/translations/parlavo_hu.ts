@@ -454,4 +454,15 @@ Biztosan törli őket?</translation>
         <translation>Csengetés kiválasztása</translation>
     </message>
 </context>
+<context>
+    <name>tray</name>
+    <message id="x_message_length">
+        <source>Length: %s</source>
+        <translation>Hossz: %s</translation>
+    </message>
+    <message id="x_no_tray">
+        <source>No notification area on this desktop</source>
+        <translation>Ezen az asztalon nincs értesítési terület</translation>
+    </message>
+</context>
 </TS>

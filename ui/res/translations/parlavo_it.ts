@@ -454,4 +454,15 @@ Eliminarle comunque?</translation>
         <translation>Seleziona squillo</translation>
     </message>
 </context>
+<context>
+    <name>tray</name>
+    <message id="x_message_length">
+        <source>Length: %s</source>
+        <translation>Durata: %s</translation>
+    </message>
+    <message id="x_no_tray">
+        <source>No notification area on this desktop</source>
+        <translation>Nessuna area di notifica su questo desktop</translation>
+    </message>
+</context>
 </TS>

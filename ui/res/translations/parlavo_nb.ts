@@ -454,4 +454,15 @@ Er du sikker på at du vil slette dem likevel?</translation>
         <translation>Velg ringelyd</translation>
     </message>
 </context>
+<context>
+    <name>tray</name>
+    <message id="x_message_length">
+        <source>Length: %s</source>
+        <translation>Lengde: %s</translation>
+    </message>
+    <message id="x_no_tray">
+        <source>No notification area on this desktop</source>
+        <translation>Ikke noe varslingsområde på dette skrivebordet</translation>
+    </message>
+</context>
 </TS>

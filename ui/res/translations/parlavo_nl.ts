@@ -454,4 +454,15 @@ Weet u zeker dat u ze toch wilt verwijderen?</translation>
         <translation>Beltoon kiezen</translation>
     </message>
 </context>
+<context>
+    <name>tray</name>
+    <message id="x_message_length">
+        <source>Length: %s</source>
+        <translation>Duur: %s</translation>
+    </message>
+    <message id="x_no_tray">
+        <source>No notification area on this desktop</source>
+        <translation>Geen meldingsgebied op dit bureaublad</translation>
+    </message>
+</context>
 </TS>
