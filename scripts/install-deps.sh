@@ -12,7 +12,7 @@ packages=(
   libcurl4-openssl-dev libopusenc-dev libopusfile-dev python3-aiosmtpd openssl
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-qpa-plugins libqt6svg6 qt6-translations-l10n libgl-dev
-  dpkg-dev xvfb xauth openbox xdotool
+  dpkg-dev xvfb xauth openbox xdotool imagemagick  # imagemagick: the screenshots
   libcpp-httplib-dev libsodium-dev libssl-dev
   chromium
   trayer dbus-daemon  # a tray for the screenshots, a session bus for a test
