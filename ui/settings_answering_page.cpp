@@ -57,18 +57,18 @@ QWidget* SettingsAnsweringPage::ListsGroup() {
   //% "Ports and callers"
   auto* group = new QGroupBox(qtTrId("d1002_lists"));
   auto* column = new QVBoxLayout(group);
-  QPushButton* ports = AddListRow(
-      column, QStringLiteral(":/res/icons/list_port_on.svg"),
-      //% "Use the port list to enter your own calling numbers on which the answering machine should react."
-      qtTrId("d1002_ports"),
-      //% "Ports ..."
-      qtTrId("d1002_2800"), "2800");
-  QPushButton* callers = AddListRow(
-      column, QStringLiteral(":/res/icons/list_caller_on.svg"),
-      //% "The Callers list contains peoply with kown phone numbers, so Parlavo can show you their names."
-      qtTrId("d1002_callers"),
-      //% "Known callers ..."
-      qtTrId("d1002_2801"), "2801");
+  QPushButton* ports =
+      AddListRow(column, QStringLiteral(":/res/icons/list_port_on.svg"),
+                 //% "Use the port list to enter your own calling numbers on which the answering machine should react."
+                 qtTrId("d1002_ports"),
+                 //% "Ports ..."
+                 qtTrId("d1002_2800"), "2800");
+  QPushButton* callers =
+      AddListRow(column, QStringLiteral(":/res/icons/list_caller_on.svg"),
+                 //% "The Callers list contains peoply with kown phone numbers, so Parlavo can show you their names."
+                 qtTrId("d1002_callers"),
+                 //% "Known callers ..."
+                 qtTrId("d1002_2801"), "2801");
   connect(ports, &QPushButton::clicked, this, [this] { services_.openList(kCmdPorts, this); });
   connect(callers, &QPushButton::clicked, this, [this] { services_.openList(kCmdCallers, this); });
   return group;

@@ -31,7 +31,8 @@ QWidget* SettingsRemotePage::RemoteControlGroup() {
   //% "Enable &DTMF tone recognition"
   AddWithNote(column, fields_, fields_.AddFlag(qtTrId("d1003_2006"), keys::kDtmfSupport, "2006"));
   column->addWidget(WrappedLabel(
-      //% "Remote control allows you to call your answering machine and hear your messages from anywhere. Additionally, Parlavo can call you automatically when new messages are on the answering machine."
+      //% "Remote control allows you to call your answering machine and hear your messages from anywhere. "
+      //% "Additionally, Parlavo can call you automatically when new messages are on the answering machine."
       qtTrId("d1003_about")));
   //% "Automatically call me at the following phone number:"
   column->addWidget(new QLabel(qtTrId("d1003_2412")));
@@ -43,12 +44,12 @@ QWidget* SettingsRemotePage::ActionsGroup() {
   //% "Remote actions"
   auto* group = new QGroupBox(qtTrId("d1003_actions"));
   auto* column = new QVBoxLayout(group);
-  QPushButton* actions = AddListRow(
-      column, QStringLiteral(":/res/icons/list_action_on.svg"),
-      //% "This list contains actions, which can be activated by entering the corresponding DTMF codes."
-      qtTrId("d1003_list"),
-      //% "Remote control actions ..."
-      qtTrId("d1003_2802"), "2802");
+  QPushButton* actions =
+      AddListRow(column, QStringLiteral(":/res/icons/list_action_on.svg"),
+                 //% "This list contains actions, which can be activated by entering the corresponding DTMF codes."
+                 qtTrId("d1003_list"),
+                 //% "Remote control actions ..."
+                 qtTrId("d1003_2802"), "2802");
   connect(actions, &QPushButton::clicked, this, [this] { services_.openList(kCmdActions, this); });
   return group;
 }

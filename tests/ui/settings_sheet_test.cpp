@@ -2,6 +2,8 @@
 // leading-digit rule for numbers, the drop-down without a choice, pages never
 // shown and Cancel leaving the file as it was, values with weekday/time
 // alternatives, the Browse and list buttons, and command 202 of the window.
+#include "ui/settings_sheet.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -22,7 +24,6 @@
 #include "platform/clock.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/window_fixture.h"
-#include "ui/settings_sheet.h"
 
 namespace parlavo::ui {
 namespace {
@@ -77,9 +78,7 @@ void Enter(QWidget* control, const char* value) {
   if (auto* list = qobject_cast<QComboBox*>(control)) list->setCurrentIndex(std::stoi(value));
 }
 
-std::string Stored(const char* key) {
-  return config::CfgReadStored(config::kConfigFile, key).value_or("<missing>");
-}
+std::string Stored(const char* key) { return config::CfgReadStored(config::kConfigFile, key).value_or("<missing>"); }
 
 class SettingsSheetTest : public ::testing::Test {
  protected:
