@@ -132,6 +132,14 @@ void CfgWriteString(const std::string& file, std::string_view key, std::string_v
   WriteLocked(file, key, value);
 }
 
+std::optional<std::string> CfgReadStored(const std::string& file, std::string_view key) {
+  std::lock_guard lock(ConfigLock());
+  std::string content;
+  if (ReadTextFile(file, content) != FileRead::Ok) return std::nullopt;
+  const auto value = FindReadableValue(content, key);
+  return value ? std::optional<std::string>(*value) : std::nullopt;
+}
+
 int CfgReadInt(const std::string& file, std::string_view key, int defaultValue) {
   return ParseSettingInt(CfgReadString(file, key, std::to_string(defaultValue)));
 }

@@ -5,6 +5,7 @@
 // weekday and time of day. One lock serialises all operations of the process;
 // a rewrite replaces the file atomically, so it is never lost or mixed.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,12 @@ int CfgReadInt(const std::string& file, std::string_view key, int defaultValue);
 void CfgWriteInt(const std::string& file, std::string_view key, int value);
 std::string CfgReadString(const std::string& file, std::string_view key, std::string_view defaultValue);
 void CfgWriteString(const std::string& file, std::string_view key, std::string_view value);
+
+// The value stored under `key` as it stands in the file, weekday/time
+// alternatives included; nothing when the key is missing. Unlike the reads
+// above it never writes a default, so a dialog can show the settings and be
+// cancelled without changing the file.
+std::optional<std::string> CfgReadStored(const std::string& file, std::string_view key);
 
 // The part of a timed value ("default~DD-DD,HH:MM-HH:MM,value~...") that
 // applies at the local time of the clock service.

@@ -157,7 +157,34 @@ shoot_tray_scenes() {
   wait "$pid" "$tray" 2>/dev/null || :
 }
 
+# The settings sheet as the first start opens it (run count 0), each of its
+# pages in turn; a weekday/time value shows its note on page General.
+settings_sheet() {
+  local lang=$1 title=$2
+  local data="$work/settings-$lang"
+  make_data "$data"
+  printf 'wave_play_ringring=0\ndefault_answer_delay=5~SA-SU,0:00-23:59,10\n' >"$data/PARLAVO.CFG"
+  HOME="$work/home" "$bin/parlavo" "--lang=$lang" --data-dir "$data" &
+  local pid=$!
+  pids+=($pid)
+  local main sheet page
+  main=$(find_window Parlavo)
+  sheet=$(find_window "$title")
+  for page in general answering remote other; do
+    xdotool windowactivate --sync "$sheet"
+    shoot "$sheet" "settings-$page-$lang"
+    xdotool key ctrl+Tab
+  done
+  xdotool key Escape  # Cancel
+  sleep 0.3
+  menu_last_item "$main" first
+  find_window Parlavo "$main" >/dev/null
+  xdotool key Return
+  wait "$pid"
+}
+
 run_program en "About Parlavo" ""
 run_program de "Über Parlavo" ""
 QT_SCALE_FACTOR=2 run_program en "About Parlavo" "-2x"
 for lang in en de; do shoot_tray_scenes "$lang"; done
+settings_sheet en "Parlavo Properties" && settings_sheet de "Parlavo-Einstellungen"

@@ -19,6 +19,7 @@
 #include "ui/call_rules.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
+#include "ui/settings_sheet.h"
 #include "ui/sound_player.h"
 #include "ui/tray_status.h"
 
@@ -65,6 +66,15 @@ void DisposeOfFile(const std::string& name) {
     QFile::remove(path);
 }
 
+// The settings sheet over `window`; a confirmed sheet lets the engine take
+// calls with the new settings.
+void OpenSettings(MainWindow* window, const WindowServices& services) {
+  SettingsServices settings;
+  settings.openFileName = services.openFileName;
+  settings.openList = [window](int command, QWidget*) { window->RunCommand(command); };
+  if (ShowSettings(window, settings)) engine::AnswerListen();
+}
+
 class WaitCursor {
  public:
   WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -79,6 +89,8 @@ void MainWindow::RunCommand(int id) {
       return ToggleActive();
     case kCmdHideControls:
       return SetControlsHidden(!controlsHidden_);
+    case kCmdProperties:
+      return OpenSettings(this, services_);
     case kCmdExit:
       close();
       return;

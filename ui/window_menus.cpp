@@ -131,7 +131,7 @@ bool IsCheckable(int id) {
 
 // Commands whose dialogs are not part of this program yet.
 bool IsUnavailable(int id) {
-  return id == kCmdProperties || id == kCmdPorts || id == kCmdCallers || id == kCmdActions || id == kCmdAddCaller;
+  return id == kCmdPorts || id == kCmdCallers || id == kCmdActions || id == kCmdAddCaller;
 }
 
 template <class Add>

@@ -465,4 +465,207 @@ Möchten Sie sie trotzdem löschen?</translation>
         <translation>Kein Benachrichtigungsbereich auf diesem Desktop</translation>
     </message>
 </context>
+<context>
+    <name>settings</name>
+    <message id="d1001">
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message id="d1002">
+        <source>Answering Machine</source>
+        <translation>Anrufbeantworter</translation>
+    </message>
+    <message id="d1003">
+        <source>Remote Control</source>
+        <translation>Fernabfrage</translation>
+    </message>
+    <message id="d1004">
+        <source>Other</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message id="x_settings_title">
+        <source>%s Properties</source>
+        <translation>%s-Einstellungen</translation>
+    </message>
+    <message id="x_settings_timed">
+        <source>Value in force now; saving replaces its weekday/time alternatives.</source>
+        <translation>Aktuell gültiger Wert; Speichern ersetzt seine Wochentag-/Uhrzeit-Varianten.</translation>
+    </message>
+    <message id="d1001_calls">
+        <source>Call accepting</source>
+        <translation>Anrufannahme</translation>
+    </message>
+    <message id="d1001_2007">
+        <source>&amp;Pick up phone after</source>
+        <translation>&amp;Abheben nach</translation>
+    </message>
+    <message id="d1001_2007_unit">
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message id="d1001_2008">
+        <source>&amp;Limit record time to</source>
+        <translation>Aufnahmezeit be&amp;grenzen auf</translation>
+    </message>
+    <message id="d1001_2008_unit">
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message id="d1001_2009">
+        <source>&amp;Stop recording after</source>
+        <translation>Aufnahme &amp;stoppen nach</translation>
+    </message>
+    <message id="d1001_2009_unit">
+        <source>seconds of silence</source>
+        <translation>Sekunden Stille</translation>
+    </message>
+    <message id="d1001_display">
+        <source>Display</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message id="d1001_2002">
+        <source>&amp;Restore minimized window on new calls</source>
+        <translation>Minimiertes Fenster bei neuen Anrufen &amp;wiederherstellen</translation>
+    </message>
+    <message id="d1001_2004">
+        <source>Show &amp;only those calls where the caller has left a message on the answering machine</source>
+        <translation>&amp;Nur Anrufe anzeigen, bei denen der Anrufer eine Nachricht auf dem Anrufbeantworter hinterlassen hat</translation>
+    </message>
+    <message id="d1001_2005">
+        <source>&amp;If the caller is unknown, display the area indicated by the transmitted area code (works only in Germany)</source>
+        <translation>&amp;Vorwahlgebiet bei unbekannten Anrufern anzeigen (funktioniert nur in Deutschland)</translation>
+    </message>
+    <message id="d1001_2014">
+        <source>Show also &amp;digital calls (Fax, Data)</source>
+        <translation>Auch &amp;digitale Anrufe anzeigen (Fax, Daten)</translation>
+    </message>
+    <message id="d1001_2003">
+        <source>&amp;Confirm delete of a call from the list</source>
+        <translation>&amp;Löschen eines Anrufs aus der Liste bestätigen</translation>
+    </message>
+    <message id="d1001_popup">
+        <source>If the main window is minimized and a call comes in, a popup window can be displayed.</source>
+        <translation>Wenn das Hauptfenster minimiert ist und ein Anruf eingeht, kann ein Popup-Fenster angezeigt werden.</translation>
+    </message>
+    <message id="d1001_2015">
+        <source>Show popup window:</source>
+        <translation>Popup-Fenster anzeigen:</translation>
+    </message>
+    <message id="s533">
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message id="s534">
+        <source>Top left</source>
+        <translation>Oben links</translation>
+    </message>
+    <message id="s535">
+        <source>Top right</source>
+        <translation>Oben rechts</translation>
+    </message>
+    <message id="s536">
+        <source>Bottom left</source>
+        <translation>Unten links</translation>
+    </message>
+    <message id="s537">
+        <source>Bottom right</source>
+        <translation>Unten rechts</translation>
+    </message>
+    <message id="d1002_welcome">
+        <source>Welcome text</source>
+        <translation>Begrüßungstext</translation>
+    </message>
+    <message id="d1002_2010">
+        <source>Use the following file as &amp;welcome text:</source>
+        <translation>Folgende Datei als &amp;Begrüßungstext verwenden:</translation>
+    </message>
+    <message id="d1002_2410">
+        <source>Browse ...</source>
+        <translation>Durchsuchen ...</translation>
+    </message>
+    <message id="d1002_ring">
+        <source>Ring</source>
+        <translation>Klingeln</translation>
+    </message>
+    <message id="d1002_2000">
+        <source>&amp;Play the following wave as 'ringing phone' on incoming calls:</source>
+        <translation>Folgende Wave-Datei bei eingehenden Anrufen als „Telefonklingeln“ &amp;abspielen:</translation>
+    </message>
+    <message id="d1002_2411">
+        <source>Browse ...</source>
+        <translation>Durchsuchen ...</translation>
+    </message>
+    <message id="d1002_lists">
+        <source>Ports and callers</source>
+        <translation>Anschlüsse und Anrufer</translation>
+    </message>
+    <message id="d1002_ports">
+        <source>Use the port list to enter your own calling numbers on which the answering machine should react.</source>
+        <translation>In der Anschlussliste tragen Sie Ihre eigenen Rufnummern ein, auf die der Anrufbeantworter reagieren soll.</translation>
+    </message>
+    <message id="d1002_2800">
+        <source>Ports ...</source>
+        <translation>Anschlüsse ...</translation>
+    </message>
+    <message id="d1002_callers">
+        <source>The Callers list contains peoply with kown phone numbers, so Parlavo can show you their names.</source>
+        <translation>Die Anruferliste enthält Personen mit bekannten Rufnummern, damit Parlavo Ihnen deren Namen anzeigen kann.</translation>
+    </message>
+    <message id="d1002_2801">
+        <source>Known callers ...</source>
+        <translation>Bekannte Anrufer ...</translation>
+    </message>
+    <message id="d1003_remote">
+        <source>Remote control</source>
+        <translation>Fernabfrage</translation>
+    </message>
+    <message id="d1003_2006">
+        <source>Enable &amp;DTMF tone recognition</source>
+        <translation>&amp;DTMF-Tonerkennung aktivieren</translation>
+    </message>
+    <message id="d1003_about">
+        <source>Remote control allows you to call your answering machine and hear your messages from anywhere. Additionally, Parlavo can call you automatically when new messages are on the answering machine.</source>
+        <translation>Mit der Fernabfrage können Sie Ihren Anrufbeantworter anrufen und Ihre Nachrichten von überall abhören. Außerdem kann Parlavo Sie automatisch anrufen, wenn neue Nachrichten auf dem Anrufbeantworter sind.</translation>
+    </message>
+    <message id="d1003_2412">
+        <source>Automatically call me at the following phone number:</source>
+        <translation>Mich automatisch unter folgender Rufnummer anrufen:</translation>
+    </message>
+    <message id="d1003_actions">
+        <source>Remote actions</source>
+        <translation>Fernaktionen</translation>
+    </message>
+    <message id="d1003_list">
+        <source>This list contains actions, which can be activated by entering the corresponding DTMF codes.</source>
+        <translation>Diese Liste enthält Aktionen, die durch Eingabe der zugehörigen DTMF-Codes ausgelöst werden können.</translation>
+    </message>
+    <message id="d1003_2802">
+        <source>Remote control actions ...</source>
+        <translation>Fernabfrage-Aktionen ...</translation>
+    </message>
+    <message id="d1004_options">
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message id="d1004_2013">
+        <source>Sp&amp;eech data is µLaw coded (only in the USA)</source>
+        <translation>Sprach&amp;daten sind µLaw-codiert (nur in den USA)</translation>
+    </message>
+    <message id="d1004_logging">
+        <source>Logging</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message id="d1004_2012">
+        <source>All calls will be written to the following file:</source>
+        <translation>Alle Anrufe werden in folgende Datei geschrieben:</translation>
+    </message>
+    <message id="x_settings_desktop">
+        <source>Desktop</source>
+        <translation>Desktop</translation>
+    </message>
+    <message id="x_settings_notify">
+        <source>Show a desktop &amp;notification for each new message</source>
+        <translation>Für jede neue Nachricht eine Desktop-&amp;Benachrichtigung anzeigen</translation>
+    </message>
+</context>
 </TS>

@@ -465,4 +465,207 @@ Are you sure you want to delete them anyway?</source>
         <translation>No hay área de notificación en este escritorio</translation>
     </message>
 </context>
+<context>
+    <name>settings</name>
+    <message id="d1001">
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message id="d1002">
+        <source>Answering Machine</source>
+        <translation>Contestador</translation>
+    </message>
+    <message id="d1003">
+        <source>Remote Control</source>
+        <translation>Control remoto</translation>
+    </message>
+    <message id="d1004">
+        <source>Other</source>
+        <translation>Otros</translation>
+    </message>
+    <message id="x_settings_title">
+        <source>%s Properties</source>
+        <translation>Propiedades de %s</translation>
+    </message>
+    <message id="x_settings_timed">
+        <source>Value in force now; saving replaces its weekday/time alternatives.</source>
+        <translation>Valor vigente ahora; al guardar se sustituyen sus variantes por día y hora.</translation>
+    </message>
+    <message id="d1001_calls">
+        <source>Call accepting</source>
+        <translation>Aceptación de llamadas</translation>
+    </message>
+    <message id="d1001_2007">
+        <source>&amp;Pick up phone after</source>
+        <translation>&amp;Descolgar después de</translation>
+    </message>
+    <message id="d1001_2007_unit">
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message id="d1001_2008">
+        <source>&amp;Limit record time to</source>
+        <translation>&amp;Limitar la grabación a</translation>
+    </message>
+    <message id="d1001_2008_unit">
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message id="d1001_2009">
+        <source>&amp;Stop recording after</source>
+        <translation>De&amp;tener la grabación tras</translation>
+    </message>
+    <message id="d1001_2009_unit">
+        <source>seconds of silence</source>
+        <translation>segundos de silencio</translation>
+    </message>
+    <message id="d1001_display">
+        <source>Display</source>
+        <translation>Visualización</translation>
+    </message>
+    <message id="d1001_2002">
+        <source>&amp;Restore minimized window on new calls</source>
+        <translation>&amp;Restaurar la ventana minimizada con llamadas nuevas</translation>
+    </message>
+    <message id="d1001_2004">
+        <source>Show &amp;only those calls where the caller has left a message on the answering machine</source>
+        <translation>Mostrar s&amp;olo las llamadas en las que el llamante ha dejado un mensaje en el contestador</translation>
+    </message>
+    <message id="d1001_2005">
+        <source>&amp;If the caller is unknown, display the area indicated by the transmitted area code (works only in Germany)</source>
+        <translation>&amp;Si el llamante es desconocido, mostrar la zona del prefijo transmitido (solo funciona en Alemania)</translation>
+    </message>
+    <message id="d1001_2014">
+        <source>Show also &amp;digital calls (Fax, Data)</source>
+        <translation>Mostrar también las llamadas d&amp;igitales (fax, datos)</translation>
+    </message>
+    <message id="d1001_2003">
+        <source>&amp;Confirm delete of a call from the list</source>
+        <translation>&amp;Confirmar la eliminación de una llamada de la lista</translation>
+    </message>
+    <message id="d1001_popup">
+        <source>If the main window is minimized and a call comes in, a popup window can be displayed.</source>
+        <translation>Si la ventana principal está minimizada y entra una llamada, se puede mostrar una ventana emergente.</translation>
+    </message>
+    <message id="d1001_2015">
+        <source>Show popup window:</source>
+        <translation>Mostrar ventana emergente:</translation>
+    </message>
+    <message id="s533">
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message id="s534">
+        <source>Top left</source>
+        <translation>Arriba a la izquierda</translation>
+    </message>
+    <message id="s535">
+        <source>Top right</source>
+        <translation>Arriba a la derecha</translation>
+    </message>
+    <message id="s536">
+        <source>Bottom left</source>
+        <translation>Abajo a la izquierda</translation>
+    </message>
+    <message id="s537">
+        <source>Bottom right</source>
+        <translation>Abajo a la derecha</translation>
+    </message>
+    <message id="d1002_welcome">
+        <source>Welcome text</source>
+        <translation>Mensaje de bienvenida</translation>
+    </message>
+    <message id="d1002_2010">
+        <source>Use the following file as &amp;welcome text:</source>
+        <translation>Usar el siguiente archivo como mensaje de &amp;bienvenida:</translation>
+    </message>
+    <message id="d1002_2410">
+        <source>Browse ...</source>
+        <translation>Examinar ...</translation>
+    </message>
+    <message id="d1002_ring">
+        <source>Ring</source>
+        <translation>Timbre</translation>
+    </message>
+    <message id="d1002_2000">
+        <source>&amp;Play the following wave as 'ringing phone' on incoming calls:</source>
+        <translation>Re&amp;producir el siguiente archivo wave como «teléfono sonando» en las llamadas entrantes:</translation>
+    </message>
+    <message id="d1002_2411">
+        <source>Browse ...</source>
+        <translation>Examinar ...</translation>
+    </message>
+    <message id="d1002_lists">
+        <source>Ports and callers</source>
+        <translation>Puertos y llamantes</translation>
+    </message>
+    <message id="d1002_ports">
+        <source>Use the port list to enter your own calling numbers on which the answering machine should react.</source>
+        <translation>Use la lista de puertos para introducir sus propios números a los que debe responder el contestador.</translation>
+    </message>
+    <message id="d1002_2800">
+        <source>Ports ...</source>
+        <translation>Puertos ...</translation>
+    </message>
+    <message id="d1002_callers">
+        <source>The Callers list contains peoply with kown phone numbers, so Parlavo can show you their names.</source>
+        <translation>La lista de llamantes contiene personas con números de teléfono conocidos, para que Parlavo pueda mostrarle sus nombres.</translation>
+    </message>
+    <message id="d1002_2801">
+        <source>Known callers ...</source>
+        <translation>Llamantes conocidos ...</translation>
+    </message>
+    <message id="d1003_remote">
+        <source>Remote control</source>
+        <translation>Control remoto</translation>
+    </message>
+    <message id="d1003_2006">
+        <source>Enable &amp;DTMF tone recognition</source>
+        <translation>Activar el reconocimiento de tonos &amp;DTMF</translation>
+    </message>
+    <message id="d1003_about">
+        <source>Remote control allows you to call your answering machine and hear your messages from anywhere. Additionally, Parlavo can call you automatically when new messages are on the answering machine.</source>
+        <translation>El control remoto le permite llamar a su contestador y escuchar sus mensajes desde cualquier lugar. Además, Parlavo puede llamarle automáticamente cuando haya mensajes nuevos en el contestador.</translation>
+    </message>
+    <message id="d1003_2412">
+        <source>Automatically call me at the following phone number:</source>
+        <translation>Llamarme automáticamente al siguiente número de teléfono:</translation>
+    </message>
+    <message id="d1003_actions">
+        <source>Remote actions</source>
+        <translation>Acciones remotas</translation>
+    </message>
+    <message id="d1003_list">
+        <source>This list contains actions, which can be activated by entering the corresponding DTMF codes.</source>
+        <translation>Esta lista contiene acciones que se pueden activar introduciendo los códigos DTMF correspondientes.</translation>
+    </message>
+    <message id="d1003_2802">
+        <source>Remote control actions ...</source>
+        <translation>Acciones de control remoto ...</translation>
+    </message>
+    <message id="d1004_options">
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message id="d1004_2013">
+        <source>Sp&amp;eech data is µLaw coded (only in the USA)</source>
+        <translation>Los datos de &amp;voz están codificados en µLaw (solo en EE. UU.)</translation>
+    </message>
+    <message id="d1004_logging">
+        <source>Logging</source>
+        <translation>Registro</translation>
+    </message>
+    <message id="d1004_2012">
+        <source>All calls will be written to the following file:</source>
+        <translation>Todas las llamadas se escribirán en el siguiente archivo:</translation>
+    </message>
+    <message id="x_settings_desktop">
+        <source>Desktop</source>
+        <translation>Escritorio</translation>
+    </message>
+    <message id="x_settings_notify">
+        <source>Show a desktop &amp;notification for each new message</source>
+        <translation>Mostrar una &amp;notificación de escritorio por cada mensaje nuevo</translation>
+    </message>
+</context>
 </TS>

@@ -465,4 +465,207 @@ Haluatko silti poistaa ne?</translation>
         <translation>Tällä työpöydällä ei ole ilmoitusaluetta</translation>
     </message>
 </context>
+<context>
+    <name>settings</name>
+    <message id="d1001">
+        <source>General</source>
+        <translation>Yleiset</translation>
+    </message>
+    <message id="d1002">
+        <source>Answering Machine</source>
+        <translation>Vastaaja</translation>
+    </message>
+    <message id="d1003">
+        <source>Remote Control</source>
+        <translation>Etäohjaus</translation>
+    </message>
+    <message id="d1004">
+        <source>Other</source>
+        <translation>Muut</translation>
+    </message>
+    <message id="x_settings_title">
+        <source>%s Properties</source>
+        <translation>%s-asetukset</translation>
+    </message>
+    <message id="x_settings_timed">
+        <source>Value in force now; saving replaces its weekday/time alternatives.</source>
+        <translation>Nyt voimassa oleva arvo; tallennus korvaa sen viikonpäivä- ja aikavaihtoehdot.</translation>
+    </message>
+    <message id="d1001_calls">
+        <source>Call accepting</source>
+        <translation>Puhelujen vastaanotto</translation>
+    </message>
+    <message id="d1001_2007">
+        <source>&amp;Pick up phone after</source>
+        <translation>&amp;Vastaa puheluun</translation>
+    </message>
+    <message id="d1001_2007_unit">
+        <source>seconds</source>
+        <translation>sekunnin kuluttua</translation>
+    </message>
+    <message id="d1001_2008">
+        <source>&amp;Limit record time to</source>
+        <translation>&amp;Rajoita tallennusaika</translation>
+    </message>
+    <message id="d1001_2008_unit">
+        <source>seconds</source>
+        <translation>sekuntiin</translation>
+    </message>
+    <message id="d1001_2009">
+        <source>&amp;Stop recording after</source>
+        <translation>&amp;Lopeta tallennus</translation>
+    </message>
+    <message id="d1001_2009_unit">
+        <source>seconds of silence</source>
+        <translation>sekunnin hiljaisuuden jälkeen</translation>
+    </message>
+    <message id="d1001_display">
+        <source>Display</source>
+        <translation>Näyttö</translation>
+    </message>
+    <message id="d1001_2002">
+        <source>&amp;Restore minimized window on new calls</source>
+        <translation>&amp;Palauta pienennetty ikkuna uusien puhelujen tullessa</translation>
+    </message>
+    <message id="d1001_2004">
+        <source>Show &amp;only those calls where the caller has left a message on the answering machine</source>
+        <translation>Näytä va&amp;in puhelut, joissa soittaja on jättänyt viestin vastaajaan</translation>
+    </message>
+    <message id="d1001_2005">
+        <source>&amp;If the caller is unknown, display the area indicated by the transmitted area code (works only in Germany)</source>
+        <translation>&amp;Jos soittaja on tuntematon, näytä välitetyn suuntanumeron alue (toimii vain Saksassa)</translation>
+    </message>
+    <message id="d1001_2014">
+        <source>Show also &amp;digital calls (Fax, Data)</source>
+        <translation>Näytä myös &amp;digitaaliset puhelut (faksi, data)</translation>
+    </message>
+    <message id="d1001_2003">
+        <source>&amp;Confirm delete of a call from the list</source>
+        <translation>&amp;Kysy vahvistus ennen puhelun poistamista luettelosta</translation>
+    </message>
+    <message id="d1001_popup">
+        <source>If the main window is minimized and a call comes in, a popup window can be displayed.</source>
+        <translation>Jos pääikkuna on pienennetty ja puhelu tulee, voidaan näyttää ponnahdusikkuna.</translation>
+    </message>
+    <message id="d1001_2015">
+        <source>Show popup window:</source>
+        <translation>Näytä ponnahdusikkuna:</translation>
+    </message>
+    <message id="s533">
+        <source>Never</source>
+        <translation>Ei koskaan</translation>
+    </message>
+    <message id="s534">
+        <source>Top left</source>
+        <translation>Ylhäällä vasemmalla</translation>
+    </message>
+    <message id="s535">
+        <source>Top right</source>
+        <translation>Ylhäällä oikealla</translation>
+    </message>
+    <message id="s536">
+        <source>Bottom left</source>
+        <translation>Alhaalla vasemmalla</translation>
+    </message>
+    <message id="s537">
+        <source>Bottom right</source>
+        <translation>Alhaalla oikealla</translation>
+    </message>
+    <message id="d1002_welcome">
+        <source>Welcome text</source>
+        <translation>Tervehdys</translation>
+    </message>
+    <message id="d1002_2010">
+        <source>Use the following file as &amp;welcome text:</source>
+        <translation>Käytä seuraavaa tiedostoa &amp;tervehdyksenä:</translation>
+    </message>
+    <message id="d1002_2410">
+        <source>Browse ...</source>
+        <translation>Selaa ...</translation>
+    </message>
+    <message id="d1002_ring">
+        <source>Ring</source>
+        <translation>Soittoääni</translation>
+    </message>
+    <message id="d1002_2000">
+        <source>&amp;Play the following wave as 'ringing phone' on incoming calls:</source>
+        <translation>&amp;Soita seuraava wave-tiedosto "soivana puhelimena" saapuvista puheluista:</translation>
+    </message>
+    <message id="d1002_2411">
+        <source>Browse ...</source>
+        <translation>Selaa ...</translation>
+    </message>
+    <message id="d1002_lists">
+        <source>Ports and callers</source>
+        <translation>Portit ja soittajat</translation>
+    </message>
+    <message id="d1002_ports">
+        <source>Use the port list to enter your own calling numbers on which the answering machine should react.</source>
+        <translation>Syötä porttiluetteloon omat numerosi, joihin vastaajan pitää reagoida.</translation>
+    </message>
+    <message id="d1002_2800">
+        <source>Ports ...</source>
+        <translation>Portit ...</translation>
+    </message>
+    <message id="d1002_callers">
+        <source>The Callers list contains peoply with kown phone numbers, so Parlavo can show you their names.</source>
+        <translation>Soittajaluettelo sisältää henkilöt, joiden puhelinnumero tunnetaan, joten Parlavo voi näyttää heidän nimensä.</translation>
+    </message>
+    <message id="d1002_2801">
+        <source>Known callers ...</source>
+        <translation>Tunnetut soittajat ...</translation>
+    </message>
+    <message id="d1003_remote">
+        <source>Remote control</source>
+        <translation>Etäohjaus</translation>
+    </message>
+    <message id="d1003_2006">
+        <source>Enable &amp;DTMF tone recognition</source>
+        <translation>Ota &amp;DTMF-äänten tunnistus käyttöön</translation>
+    </message>
+    <message id="d1003_about">
+        <source>Remote control allows you to call your answering machine and hear your messages from anywhere. Additionally, Parlavo can call you automatically when new messages are on the answering machine.</source>
+        <translation>Etäohjauksen avulla voit soittaa vastaajaasi ja kuunnella viestisi mistä tahansa. Lisäksi Parlavo voi soittaa sinulle automaattisesti, kun vastaajassa on uusia viestejä.</translation>
+    </message>
+    <message id="d1003_2412">
+        <source>Automatically call me at the following phone number:</source>
+        <translation>Soita minulle automaattisesti seuraavaan numeroon:</translation>
+    </message>
+    <message id="d1003_actions">
+        <source>Remote actions</source>
+        <translation>Etätoiminnot</translation>
+    </message>
+    <message id="d1003_list">
+        <source>This list contains actions, which can be activated by entering the corresponding DTMF codes.</source>
+        <translation>Tämä luettelo sisältää toiminnot, jotka voidaan käynnistää näppäilemällä vastaavat DTMF-koodit.</translation>
+    </message>
+    <message id="d1003_2802">
+        <source>Remote control actions ...</source>
+        <translation>Etäohjauksen toiminnot ...</translation>
+    </message>
+    <message id="d1004_options">
+        <source>Options</source>
+        <translation>Asetukset</translation>
+    </message>
+    <message id="d1004_2013">
+        <source>Sp&amp;eech data is µLaw coded (only in the USA)</source>
+        <translation>&amp;Puhedata on µLaw-koodattua (vain Yhdysvalloissa)</translation>
+    </message>
+    <message id="d1004_logging">
+        <source>Logging</source>
+        <translation>Loki</translation>
+    </message>
+    <message id="d1004_2012">
+        <source>All calls will be written to the following file:</source>
+        <translation>Kaikki puhelut kirjoitetaan seuraavaan tiedostoon:</translation>
+    </message>
+    <message id="x_settings_desktop">
+        <source>Desktop</source>
+        <translation>Työpöytä</translation>
+    </message>
+    <message id="x_settings_notify">
+        <source>Show a desktop &amp;notification for each new message</source>
+        <translation>Näytä työpöydällä &amp;ilmoitus jokaisesta uudesta viestistä</translation>
+    </message>
+</context>
 </TS>

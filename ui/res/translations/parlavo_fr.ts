@@ -465,4 +465,207 @@ Voulez-vous vraiment les supprimer quand même ?</translation>
         <translation>Aucune zone de notification sur ce bureau</translation>
     </message>
 </context>
+<context>
+    <name>settings</name>
+    <message id="d1001">
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message id="d1002">
+        <source>Answering Machine</source>
+        <translation>Répondeur</translation>
+    </message>
+    <message id="d1003">
+        <source>Remote Control</source>
+        <translation>Commande à distance</translation>
+    </message>
+    <message id="d1004">
+        <source>Other</source>
+        <translation>Autres</translation>
+    </message>
+    <message id="x_settings_title">
+        <source>%s Properties</source>
+        <translation>Propriétés de %s</translation>
+    </message>
+    <message id="x_settings_timed">
+        <source>Value in force now; saving replaces its weekday/time alternatives.</source>
+        <translation>Valeur en vigueur actuellement ; l'enregistrement remplace ses variantes selon le jour et l'heure.</translation>
+    </message>
+    <message id="d1001_calls">
+        <source>Call accepting</source>
+        <translation>Prise d'appel</translation>
+    </message>
+    <message id="d1001_2007">
+        <source>&amp;Pick up phone after</source>
+        <translation>&amp;Décrocher après</translation>
+    </message>
+    <message id="d1001_2007_unit">
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message id="d1001_2008">
+        <source>&amp;Limit record time to</source>
+        <translation>&amp;Limiter l'enregistrement à</translation>
+    </message>
+    <message id="d1001_2008_unit">
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message id="d1001_2009">
+        <source>&amp;Stop recording after</source>
+        <translation>&amp;Arrêter l'enregistrement après</translation>
+    </message>
+    <message id="d1001_2009_unit">
+        <source>seconds of silence</source>
+        <translation>secondes de silence</translation>
+    </message>
+    <message id="d1001_display">
+        <source>Display</source>
+        <translation>Affichage</translation>
+    </message>
+    <message id="d1001_2002">
+        <source>&amp;Restore minimized window on new calls</source>
+        <translation>&amp;Restaurer la fenêtre réduite lors de nouveaux appels</translation>
+    </message>
+    <message id="d1001_2004">
+        <source>Show &amp;only those calls where the caller has left a message on the answering machine</source>
+        <translation>Afficher &amp;uniquement les appels pour lesquels l'appelant a laissé un message sur le répondeur</translation>
+    </message>
+    <message id="d1001_2005">
+        <source>&amp;If the caller is unknown, display the area indicated by the transmitted area code (works only in Germany)</source>
+        <translation>&amp;Si l'appelant est inconnu, afficher la région de l'indicatif transmis (uniquement en Allemagne)</translation>
+    </message>
+    <message id="d1001_2014">
+        <source>Show also &amp;digital calls (Fax, Data)</source>
+        <translation>Afficher aussi les appels &amp;numériques (fax, données)</translation>
+    </message>
+    <message id="d1001_2003">
+        <source>&amp;Confirm delete of a call from the list</source>
+        <translation>&amp;Confirmer la suppression d'un appel de la liste</translation>
+    </message>
+    <message id="d1001_popup">
+        <source>If the main window is minimized and a call comes in, a popup window can be displayed.</source>
+        <translation>Si la fenêtre principale est réduite et qu'un appel arrive, une fenêtre contextuelle peut s'afficher.</translation>
+    </message>
+    <message id="d1001_2015">
+        <source>Show popup window:</source>
+        <translation>Afficher la fenêtre contextuelle :</translation>
+    </message>
+    <message id="s533">
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message id="s534">
+        <source>Top left</source>
+        <translation>En haut à gauche</translation>
+    </message>
+    <message id="s535">
+        <source>Top right</source>
+        <translation>En haut à droite</translation>
+    </message>
+    <message id="s536">
+        <source>Bottom left</source>
+        <translation>En bas à gauche</translation>
+    </message>
+    <message id="s537">
+        <source>Bottom right</source>
+        <translation>En bas à droite</translation>
+    </message>
+    <message id="d1002_welcome">
+        <source>Welcome text</source>
+        <translation>Message d'accueil</translation>
+    </message>
+    <message id="d1002_2010">
+        <source>Use the following file as &amp;welcome text:</source>
+        <translation>Utiliser le fichier suivant comme message d'&amp;accueil :</translation>
+    </message>
+    <message id="d1002_2410">
+        <source>Browse ...</source>
+        <translation>Parcourir ...</translation>
+    </message>
+    <message id="d1002_ring">
+        <source>Ring</source>
+        <translation>Sonnerie</translation>
+    </message>
+    <message id="d1002_2000">
+        <source>&amp;Play the following wave as 'ringing phone' on incoming calls:</source>
+        <translation>&amp;Jouer le fichier wave suivant comme « sonnerie » lors des appels entrants :</translation>
+    </message>
+    <message id="d1002_2411">
+        <source>Browse ...</source>
+        <translation>Parcourir ...</translation>
+    </message>
+    <message id="d1002_lists">
+        <source>Ports and callers</source>
+        <translation>Ports et appelants</translation>
+    </message>
+    <message id="d1002_ports">
+        <source>Use the port list to enter your own calling numbers on which the answering machine should react.</source>
+        <translation>Utilisez la liste des ports pour saisir vos propres numéros d'appel auxquels le répondeur doit réagir.</translation>
+    </message>
+    <message id="d1002_2800">
+        <source>Ports ...</source>
+        <translation>Ports ...</translation>
+    </message>
+    <message id="d1002_callers">
+        <source>The Callers list contains peoply with kown phone numbers, so Parlavo can show you their names.</source>
+        <translation>La liste des appelants contient les personnes dont le numéro est connu, afin que Parlavo puisse afficher leur nom.</translation>
+    </message>
+    <message id="d1002_2801">
+        <source>Known callers ...</source>
+        <translation>Appelants connus ...</translation>
+    </message>
+    <message id="d1003_remote">
+        <source>Remote control</source>
+        <translation>Commande à distance</translation>
+    </message>
+    <message id="d1003_2006">
+        <source>Enable &amp;DTMF tone recognition</source>
+        <translation>Activer la reconnaissance des tonalités &amp;DTMF</translation>
+    </message>
+    <message id="d1003_about">
+        <source>Remote control allows you to call your answering machine and hear your messages from anywhere. Additionally, Parlavo can call you automatically when new messages are on the answering machine.</source>
+        <translation>La commande à distance vous permet d'appeler votre répondeur et d'écouter vos messages de n'importe où. De plus, Parlavo peut vous appeler automatiquement lorsque de nouveaux messages se trouvent sur le répondeur.</translation>
+    </message>
+    <message id="d1003_2412">
+        <source>Automatically call me at the following phone number:</source>
+        <translation>M'appeler automatiquement au numéro suivant :</translation>
+    </message>
+    <message id="d1003_actions">
+        <source>Remote actions</source>
+        <translation>Actions à distance</translation>
+    </message>
+    <message id="d1003_list">
+        <source>This list contains actions, which can be activated by entering the corresponding DTMF codes.</source>
+        <translation>Cette liste contient des actions qui peuvent être déclenchées en saisissant les codes DTMF correspondants.</translation>
+    </message>
+    <message id="d1003_2802">
+        <source>Remote control actions ...</source>
+        <translation>Actions de commande à distance ...</translation>
+    </message>
+    <message id="d1004_options">
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message id="d1004_2013">
+        <source>Sp&amp;eech data is µLaw coded (only in the USA)</source>
+        <translation>Les données &amp;vocales sont codées en µLaw (uniquement aux États-Unis)</translation>
+    </message>
+    <message id="d1004_logging">
+        <source>Logging</source>
+        <translation>Journal</translation>
+    </message>
+    <message id="d1004_2012">
+        <source>All calls will be written to the following file:</source>
+        <translation>Tous les appels seront écrits dans le fichier suivant :</translation>
+    </message>
+    <message id="x_settings_desktop">
+        <source>Desktop</source>
+        <translation>Bureau</translation>
+    </message>
+    <message id="x_settings_notify">
+        <source>Show a desktop &amp;notification for each new message</source>
+        <translation>Afficher une &amp;notification sur le bureau pour chaque nouveau message</translation>
+    </message>
+</context>
 </TS>

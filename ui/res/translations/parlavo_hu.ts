@@ -465,4 +465,207 @@ Biztosan törli őket?</translation>
         <translation>Ezen az asztalon nincs értesítési terület</translation>
     </message>
 </context>
+<context>
+    <name>settings</name>
+    <message id="d1001">
+        <source>General</source>
+        <translation>Általános</translation>
+    </message>
+    <message id="d1002">
+        <source>Answering Machine</source>
+        <translation>Üzenetrögzítő</translation>
+    </message>
+    <message id="d1003">
+        <source>Remote Control</source>
+        <translation>Távvezérlés</translation>
+    </message>
+    <message id="d1004">
+        <source>Other</source>
+        <translation>Egyéb</translation>
+    </message>
+    <message id="x_settings_title">
+        <source>%s Properties</source>
+        <translation>%s tulajdonságai</translation>
+    </message>
+    <message id="x_settings_timed">
+        <source>Value in force now; saving replaces its weekday/time alternatives.</source>
+        <translation>A most érvényes érték; a mentés felülírja a nap- és időfüggő változatait.</translation>
+    </message>
+    <message id="d1001_calls">
+        <source>Call accepting</source>
+        <translation>Hívásfogadás</translation>
+    </message>
+    <message id="d1001_2007">
+        <source>&amp;Pick up phone after</source>
+        <translation>Hívás &amp;fogadása</translation>
+    </message>
+    <message id="d1001_2007_unit">
+        <source>seconds</source>
+        <translation>másodperc után</translation>
+    </message>
+    <message id="d1001_2008">
+        <source>&amp;Limit record time to</source>
+        <translation>Felvételi idő &amp;korlátozása</translation>
+    </message>
+    <message id="d1001_2008_unit">
+        <source>seconds</source>
+        <translation>másodpercre</translation>
+    </message>
+    <message id="d1001_2009">
+        <source>&amp;Stop recording after</source>
+        <translation>Felvétel &amp;leállítása</translation>
+    </message>
+    <message id="d1001_2009_unit">
+        <source>seconds of silence</source>
+        <translation>másodperc csend után</translation>
+    </message>
+    <message id="d1001_display">
+        <source>Display</source>
+        <translation>Megjelenítés</translation>
+    </message>
+    <message id="d1001_2002">
+        <source>&amp;Restore minimized window on new calls</source>
+        <translation>Kis méretű ablak &amp;visszaállítása új hívásoknál</translation>
+    </message>
+    <message id="d1001_2004">
+        <source>Show &amp;only those calls where the caller has left a message on the answering machine</source>
+        <translation>Cs&amp;ak azokat a hívásokat mutassa, amelyeknél a hívó üzenetet hagyott az üzenetrögzítőn</translation>
+    </message>
+    <message id="d1001_2005">
+        <source>&amp;If the caller is unknown, display the area indicated by the transmitted area code (works only in Germany)</source>
+        <translation>&amp;Ismeretlen hívónál a továbbított körzetszám szerinti terület megjelenítése (csak Németországban működik)</translation>
+    </message>
+    <message id="d1001_2014">
+        <source>Show also &amp;digital calls (Fax, Data)</source>
+        <translation>A &amp;digitális hívások megjelenítése is (fax, adat)</translation>
+    </message>
+    <message id="d1001_2003">
+        <source>&amp;Confirm delete of a call from the list</source>
+        <translation>Hívás listából való törlésének &amp;megerősítése</translation>
+    </message>
+    <message id="d1001_popup">
+        <source>If the main window is minimized and a call comes in, a popup window can be displayed.</source>
+        <translation>Ha a főablak kis méretű, és hívás érkezik, egy felugró ablak jeleníthető meg.</translation>
+    </message>
+    <message id="d1001_2015">
+        <source>Show popup window:</source>
+        <translation>Felugró ablak megjelenítése:</translation>
+    </message>
+    <message id="s533">
+        <source>Never</source>
+        <translation>Soha</translation>
+    </message>
+    <message id="s534">
+        <source>Top left</source>
+        <translation>Bal felül</translation>
+    </message>
+    <message id="s535">
+        <source>Top right</source>
+        <translation>Jobb felül</translation>
+    </message>
+    <message id="s536">
+        <source>Bottom left</source>
+        <translation>Bal alul</translation>
+    </message>
+    <message id="s537">
+        <source>Bottom right</source>
+        <translation>Jobb alul</translation>
+    </message>
+    <message id="d1002_welcome">
+        <source>Welcome text</source>
+        <translation>Üdvözlőszöveg</translation>
+    </message>
+    <message id="d1002_2010">
+        <source>Use the following file as &amp;welcome text:</source>
+        <translation>A következő fájl használata &amp;üdvözlőszövegként:</translation>
+    </message>
+    <message id="d1002_2410">
+        <source>Browse ...</source>
+        <translation>Tallózás ...</translation>
+    </message>
+    <message id="d1002_ring">
+        <source>Ring</source>
+        <translation>Csengetés</translation>
+    </message>
+    <message id="d1002_2000">
+        <source>&amp;Play the following wave as 'ringing phone' on incoming calls:</source>
+        <translation>Bejövő hívásoknál a következő wave &amp;lejátszása „csörgő telefonként”:</translation>
+    </message>
+    <message id="d1002_2411">
+        <source>Browse ...</source>
+        <translation>Tallózás ...</translation>
+    </message>
+    <message id="d1002_lists">
+        <source>Ports and callers</source>
+        <translation>Portok és hívók</translation>
+    </message>
+    <message id="d1002_ports">
+        <source>Use the port list to enter your own calling numbers on which the answering machine should react.</source>
+        <translation>A portlistában adhatja meg saját hívószámait, amelyekre az üzenetrögzítőnek reagálnia kell.</translation>
+    </message>
+    <message id="d1002_2800">
+        <source>Ports ...</source>
+        <translation>Portok ...</translation>
+    </message>
+    <message id="d1002_callers">
+        <source>The Callers list contains peoply with kown phone numbers, so Parlavo can show you their names.</source>
+        <translation>A hívók listája az ismert telefonszámú személyeket tartalmazza, így a Parlavo megjelenítheti a nevüket.</translation>
+    </message>
+    <message id="d1002_2801">
+        <source>Known callers ...</source>
+        <translation>Ismert hívók ...</translation>
+    </message>
+    <message id="d1003_remote">
+        <source>Remote control</source>
+        <translation>Távvezérlés</translation>
+    </message>
+    <message id="d1003_2006">
+        <source>Enable &amp;DTMF tone recognition</source>
+        <translation>&amp;DTMF-hangfelismerés engedélyezése</translation>
+    </message>
+    <message id="d1003_about">
+        <source>Remote control allows you to call your answering machine and hear your messages from anywhere. Additionally, Parlavo can call you automatically when new messages are on the answering machine.</source>
+        <translation>A távvezérléssel bárhonnan felhívhatja üzenetrögzítőjét és meghallgathatja üzeneteit. Emellett a Parlavo automatikusan felhívhatja Önt, ha új üzenetek vannak az üzenetrögzítőn.</translation>
+    </message>
+    <message id="d1003_2412">
+        <source>Automatically call me at the following phone number:</source>
+        <translation>Automatikus visszahívás a következő telefonszámon:</translation>
+    </message>
+    <message id="d1003_actions">
+        <source>Remote actions</source>
+        <translation>Távoli műveletek</translation>
+    </message>
+    <message id="d1003_list">
+        <source>This list contains actions, which can be activated by entering the corresponding DTMF codes.</source>
+        <translation>Ez a lista olyan műveleteket tartalmaz, amelyek a megfelelő DTMF-kódok beírásával indíthatók.</translation>
+    </message>
+    <message id="d1003_2802">
+        <source>Remote control actions ...</source>
+        <translation>Távvezérlési műveletek ...</translation>
+    </message>
+    <message id="d1004_options">
+        <source>Options</source>
+        <translation>Beállítások</translation>
+    </message>
+    <message id="d1004_2013">
+        <source>Sp&amp;eech data is µLaw coded (only in the USA)</source>
+        <translation>A &amp;beszédadatok µLaw kódolásúak (csak az USA-ban)</translation>
+    </message>
+    <message id="d1004_logging">
+        <source>Logging</source>
+        <translation>Naplózás</translation>
+    </message>
+    <message id="d1004_2012">
+        <source>All calls will be written to the following file:</source>
+        <translation>Minden hívás a következő fájlba kerül:</translation>
+    </message>
+    <message id="x_settings_desktop">
+        <source>Desktop</source>
+        <translation>Asztal</translation>
+    </message>
+    <message id="x_settings_notify">
+        <source>Show a desktop &amp;notification for each new message</source>
+        <translation>Asztali &amp;értesítés megjelenítése minden új üzenetnél</translation>
+    </message>
+</context>
 </TS>

@@ -465,4 +465,207 @@ Eliminarle comunque?</translation>
         <translation>Nessuna area di notifica su questo desktop</translation>
     </message>
 </context>
+<context>
+    <name>settings</name>
+    <message id="d1001">
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message id="d1002">
+        <source>Answering Machine</source>
+        <translation>Segreteria telefonica</translation>
+    </message>
+    <message id="d1003">
+        <source>Remote Control</source>
+        <translation>Controllo remoto</translation>
+    </message>
+    <message id="d1004">
+        <source>Other</source>
+        <translation>Altro</translation>
+    </message>
+    <message id="x_settings_title">
+        <source>%s Properties</source>
+        <translation>Proprietà di %s</translation>
+    </message>
+    <message id="x_settings_timed">
+        <source>Value in force now; saving replaces its weekday/time alternatives.</source>
+        <translation>Valore in vigore ora; il salvataggio sostituisce le sue varianti per giorno e ora.</translation>
+    </message>
+    <message id="d1001_calls">
+        <source>Call accepting</source>
+        <translation>Risposta alle chiamate</translation>
+    </message>
+    <message id="d1001_2007">
+        <source>&amp;Pick up phone after</source>
+        <translation>&amp;Rispondi dopo</translation>
+    </message>
+    <message id="d1001_2007_unit">
+        <source>seconds</source>
+        <translation>secondi</translation>
+    </message>
+    <message id="d1001_2008">
+        <source>&amp;Limit record time to</source>
+        <translation>&amp;Limita la registrazione a</translation>
+    </message>
+    <message id="d1001_2008_unit">
+        <source>seconds</source>
+        <translation>secondi</translation>
+    </message>
+    <message id="d1001_2009">
+        <source>&amp;Stop recording after</source>
+        <translation>&amp;Termina la registrazione dopo</translation>
+    </message>
+    <message id="d1001_2009_unit">
+        <source>seconds of silence</source>
+        <translation>secondi di silenzio</translation>
+    </message>
+    <message id="d1001_display">
+        <source>Display</source>
+        <translation>Visualizzazione</translation>
+    </message>
+    <message id="d1001_2002">
+        <source>&amp;Restore minimized window on new calls</source>
+        <translation>Ri&amp;pristina la finestra ridotta a icona alle nuove chiamate</translation>
+    </message>
+    <message id="d1001_2004">
+        <source>Show &amp;only those calls where the caller has left a message on the answering machine</source>
+        <translation>Mostra s&amp;olo le chiamate in cui il chiamante ha lasciato un messaggio in segreteria</translation>
+    </message>
+    <message id="d1001_2005">
+        <source>&amp;If the caller is unknown, display the area indicated by the transmitted area code (works only in Germany)</source>
+        <translation>&amp;Se il chiamante è sconosciuto, mostra la zona del prefisso trasmesso (funziona solo in Germania)</translation>
+    </message>
+    <message id="d1001_2014">
+        <source>Show also &amp;digital calls (Fax, Data)</source>
+        <translation>Mostra anche le chiamate &amp;digitali (fax, dati)</translation>
+    </message>
+    <message id="d1001_2003">
+        <source>&amp;Confirm delete of a call from the list</source>
+        <translation>&amp;Conferma l'eliminazione di una chiamata dall'elenco</translation>
+    </message>
+    <message id="d1001_popup">
+        <source>If the main window is minimized and a call comes in, a popup window can be displayed.</source>
+        <translation>Se la finestra principale è ridotta a icona e arriva una chiamata, può essere mostrata una finestra a comparsa.</translation>
+    </message>
+    <message id="d1001_2015">
+        <source>Show popup window:</source>
+        <translation>Mostra finestra a comparsa:</translation>
+    </message>
+    <message id="s533">
+        <source>Never</source>
+        <translation>Mai</translation>
+    </message>
+    <message id="s534">
+        <source>Top left</source>
+        <translation>In alto a sinistra</translation>
+    </message>
+    <message id="s535">
+        <source>Top right</source>
+        <translation>In alto a destra</translation>
+    </message>
+    <message id="s536">
+        <source>Bottom left</source>
+        <translation>In basso a sinistra</translation>
+    </message>
+    <message id="s537">
+        <source>Bottom right</source>
+        <translation>In basso a destra</translation>
+    </message>
+    <message id="d1002_welcome">
+        <source>Welcome text</source>
+        <translation>Messaggio di benvenuto</translation>
+    </message>
+    <message id="d1002_2010">
+        <source>Use the following file as &amp;welcome text:</source>
+        <translation>Usa il seguente file come messaggio di &amp;benvenuto:</translation>
+    </message>
+    <message id="d1002_2410">
+        <source>Browse ...</source>
+        <translation>Sfoglia ...</translation>
+    </message>
+    <message id="d1002_ring">
+        <source>Ring</source>
+        <translation>Squillo</translation>
+    </message>
+    <message id="d1002_2000">
+        <source>&amp;Play the following wave as 'ringing phone' on incoming calls:</source>
+        <translation>Ri&amp;produci il seguente file wave come «telefono che squilla» alle chiamate in arrivo:</translation>
+    </message>
+    <message id="d1002_2411">
+        <source>Browse ...</source>
+        <translation>Sfoglia ...</translation>
+    </message>
+    <message id="d1002_lists">
+        <source>Ports and callers</source>
+        <translation>Porte e chiamanti</translation>
+    </message>
+    <message id="d1002_ports">
+        <source>Use the port list to enter your own calling numbers on which the answering machine should react.</source>
+        <translation>Usa l'elenco delle porte per inserire i tuoi numeri ai quali la segreteria deve rispondere.</translation>
+    </message>
+    <message id="d1002_2800">
+        <source>Ports ...</source>
+        <translation>Porte ...</translation>
+    </message>
+    <message id="d1002_callers">
+        <source>The Callers list contains peoply with kown phone numbers, so Parlavo can show you their names.</source>
+        <translation>L'elenco dei chiamanti contiene le persone con numeri di telefono noti, così Parlavo può mostrarti i loro nomi.</translation>
+    </message>
+    <message id="d1002_2801">
+        <source>Known callers ...</source>
+        <translation>Chiamanti conosciuti ...</translation>
+    </message>
+    <message id="d1003_remote">
+        <source>Remote control</source>
+        <translation>Controllo remoto</translation>
+    </message>
+    <message id="d1003_2006">
+        <source>Enable &amp;DTMF tone recognition</source>
+        <translation>Attiva il riconoscimento dei toni &amp;DTMF</translation>
+    </message>
+    <message id="d1003_about">
+        <source>Remote control allows you to call your answering machine and hear your messages from anywhere. Additionally, Parlavo can call you automatically when new messages are on the answering machine.</source>
+        <translation>Il controllo remoto ti permette di chiamare la tua segreteria e di ascoltare i messaggi da qualsiasi luogo. Inoltre Parlavo può chiamarti automaticamente quando ci sono nuovi messaggi in segreteria.</translation>
+    </message>
+    <message id="d1003_2412">
+        <source>Automatically call me at the following phone number:</source>
+        <translation>Chiamami automaticamente al seguente numero di telefono:</translation>
+    </message>
+    <message id="d1003_actions">
+        <source>Remote actions</source>
+        <translation>Azioni remote</translation>
+    </message>
+    <message id="d1003_list">
+        <source>This list contains actions, which can be activated by entering the corresponding DTMF codes.</source>
+        <translation>Questo elenco contiene le azioni che possono essere attivate digitando i relativi codici DTMF.</translation>
+    </message>
+    <message id="d1003_2802">
+        <source>Remote control actions ...</source>
+        <translation>Azioni del controllo remoto ...</translation>
+    </message>
+    <message id="d1004_options">
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message id="d1004_2013">
+        <source>Sp&amp;eech data is µLaw coded (only in the USA)</source>
+        <translation>I dati &amp;vocali sono codificati in µLaw (solo negli USA)</translation>
+    </message>
+    <message id="d1004_logging">
+        <source>Logging</source>
+        <translation>Registro</translation>
+    </message>
+    <message id="d1004_2012">
+        <source>All calls will be written to the following file:</source>
+        <translation>Tutte le chiamate verranno scritte nel seguente file:</translation>
+    </message>
+    <message id="x_settings_desktop">
+        <source>Desktop</source>
+        <translation>Desktop</translation>
+    </message>
+    <message id="x_settings_notify">
+        <source>Show a desktop &amp;notification for each new message</source>
+        <translation>Mostra una &amp;notifica sul desktop per ogni nuovo messaggio</translation>
+    </message>
+</context>
 </TS>

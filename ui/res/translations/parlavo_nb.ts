@@ -465,4 +465,207 @@ Er du sikker på at du vil slette dem likevel?</translation>
         <translation>Ikke noe varslingsområde på dette skrivebordet</translation>
     </message>
 </context>
+<context>
+    <name>settings</name>
+    <message id="d1001">
+        <source>General</source>
+        <translation>Generelt</translation>
+    </message>
+    <message id="d1002">
+        <source>Answering Machine</source>
+        <translation>Telefonsvarer</translation>
+    </message>
+    <message id="d1003">
+        <source>Remote Control</source>
+        <translation>Fjernstyring</translation>
+    </message>
+    <message id="d1004">
+        <source>Other</source>
+        <translation>Annet</translation>
+    </message>
+    <message id="x_settings_title">
+        <source>%s Properties</source>
+        <translation>Egenskaper for %s</translation>
+    </message>
+    <message id="x_settings_timed">
+        <source>Value in force now; saving replaces its weekday/time alternatives.</source>
+        <translation>Verdien som gjelder nå; lagring erstatter ukedags-/tidsvariantene.</translation>
+    </message>
+    <message id="d1001_calls">
+        <source>Call accepting</source>
+        <translation>Svar på anrop</translation>
+    </message>
+    <message id="d1001_2007">
+        <source>&amp;Pick up phone after</source>
+        <translation>&amp;Ta telefonen etter</translation>
+    </message>
+    <message id="d1001_2007_unit">
+        <source>seconds</source>
+        <translation>sekunder</translation>
+    </message>
+    <message id="d1001_2008">
+        <source>&amp;Limit record time to</source>
+        <translation>&amp;Begrens opptakstiden til</translation>
+    </message>
+    <message id="d1001_2008_unit">
+        <source>seconds</source>
+        <translation>sekunder</translation>
+    </message>
+    <message id="d1001_2009">
+        <source>&amp;Stop recording after</source>
+        <translation>&amp;Stopp opptaket etter</translation>
+    </message>
+    <message id="d1001_2009_unit">
+        <source>seconds of silence</source>
+        <translation>sekunder stillhet</translation>
+    </message>
+    <message id="d1001_display">
+        <source>Display</source>
+        <translation>Visning</translation>
+    </message>
+    <message id="d1001_2002">
+        <source>&amp;Restore minimized window on new calls</source>
+        <translation>&amp;Gjenopprett minimert vindu ved nye anrop</translation>
+    </message>
+    <message id="d1001_2004">
+        <source>Show &amp;only those calls where the caller has left a message on the answering machine</source>
+        <translation>Vis b&amp;are anrop der innringeren har lagt igjen en melding på telefonsvareren</translation>
+    </message>
+    <message id="d1001_2005">
+        <source>&amp;If the caller is unknown, display the area indicated by the transmitted area code (works only in Germany)</source>
+        <translation>&amp;Hvis innringeren er ukjent, vis området for det overførte retningsnummeret (virker bare i Tyskland)</translation>
+    </message>
+    <message id="d1001_2014">
+        <source>Show also &amp;digital calls (Fax, Data)</source>
+        <translation>Vis også &amp;digitale anrop (faks, data)</translation>
+    </message>
+    <message id="d1001_2003">
+        <source>&amp;Confirm delete of a call from the list</source>
+        <translation>Be&amp;kreft sletting av et anrop fra listen</translation>
+    </message>
+    <message id="d1001_popup">
+        <source>If the main window is minimized and a call comes in, a popup window can be displayed.</source>
+        <translation>Hvis hovedvinduet er minimert og et anrop kommer inn, kan et hurtigvindu vises.</translation>
+    </message>
+    <message id="d1001_2015">
+        <source>Show popup window:</source>
+        <translation>Vis hurtigvindu:</translation>
+    </message>
+    <message id="s533">
+        <source>Never</source>
+        <translation>Aldri</translation>
+    </message>
+    <message id="s534">
+        <source>Top left</source>
+        <translation>Øverst til venstre</translation>
+    </message>
+    <message id="s535">
+        <source>Top right</source>
+        <translation>Øverst til høyre</translation>
+    </message>
+    <message id="s536">
+        <source>Bottom left</source>
+        <translation>Nederst til venstre</translation>
+    </message>
+    <message id="s537">
+        <source>Bottom right</source>
+        <translation>Nederst til høyre</translation>
+    </message>
+    <message id="d1002_welcome">
+        <source>Welcome text</source>
+        <translation>Velkomsttekst</translation>
+    </message>
+    <message id="d1002_2010">
+        <source>Use the following file as &amp;welcome text:</source>
+        <translation>Bruk følgende fil som &amp;velkomsttekst:</translation>
+    </message>
+    <message id="d1002_2410">
+        <source>Browse ...</source>
+        <translation>Bla gjennom ...</translation>
+    </message>
+    <message id="d1002_ring">
+        <source>Ring</source>
+        <translation>Ringing</translation>
+    </message>
+    <message id="d1002_2000">
+        <source>&amp;Play the following wave as 'ringing phone' on incoming calls:</source>
+        <translation>&amp;Spill av følgende wave som «ringende telefon» ved innkommende anrop:</translation>
+    </message>
+    <message id="d1002_2411">
+        <source>Browse ...</source>
+        <translation>Bla gjennom ...</translation>
+    </message>
+    <message id="d1002_lists">
+        <source>Ports and callers</source>
+        <translation>Porter og innringere</translation>
+    </message>
+    <message id="d1002_ports">
+        <source>Use the port list to enter your own calling numbers on which the answering machine should react.</source>
+        <translation>Bruk portlisten til å legge inn dine egne numre som telefonsvareren skal reagere på.</translation>
+    </message>
+    <message id="d1002_2800">
+        <source>Ports ...</source>
+        <translation>Porter ...</translation>
+    </message>
+    <message id="d1002_callers">
+        <source>The Callers list contains peoply with kown phone numbers, so Parlavo can show you their names.</source>
+        <translation>Innringerlisten inneholder personer med kjente telefonnumre, slik at Parlavo kan vise deg navnene deres.</translation>
+    </message>
+    <message id="d1002_2801">
+        <source>Known callers ...</source>
+        <translation>Kjente innringere ...</translation>
+    </message>
+    <message id="d1003_remote">
+        <source>Remote control</source>
+        <translation>Fjernstyring</translation>
+    </message>
+    <message id="d1003_2006">
+        <source>Enable &amp;DTMF tone recognition</source>
+        <translation>Slå på gjenkjenning av &amp;DTMF-toner</translation>
+    </message>
+    <message id="d1003_about">
+        <source>Remote control allows you to call your answering machine and hear your messages from anywhere. Additionally, Parlavo can call you automatically when new messages are on the answering machine.</source>
+        <translation>Med fjernstyring kan du ringe telefonsvareren og høre meldingene dine hvor som helst fra. I tillegg kan Parlavo ringe deg automatisk når det er nye meldinger på telefonsvareren.</translation>
+    </message>
+    <message id="d1003_2412">
+        <source>Automatically call me at the following phone number:</source>
+        <translation>Ring meg automatisk på følgende telefonnummer:</translation>
+    </message>
+    <message id="d1003_actions">
+        <source>Remote actions</source>
+        <translation>Fjernhandlinger</translation>
+    </message>
+    <message id="d1003_list">
+        <source>This list contains actions, which can be activated by entering the corresponding DTMF codes.</source>
+        <translation>Denne listen inneholder handlinger som kan utløses ved å taste de tilhørende DTMF-kodene.</translation>
+    </message>
+    <message id="d1003_2802">
+        <source>Remote control actions ...</source>
+        <translation>Fjernstyringshandlinger ...</translation>
+    </message>
+    <message id="d1004_options">
+        <source>Options</source>
+        <translation>Alternativer</translation>
+    </message>
+    <message id="d1004_2013">
+        <source>Sp&amp;eech data is µLaw coded (only in the USA)</source>
+        <translation>&amp;Taledata er µLaw-kodet (bare i USA)</translation>
+    </message>
+    <message id="d1004_logging">
+        <source>Logging</source>
+        <translation>Logging</translation>
+    </message>
+    <message id="d1004_2012">
+        <source>All calls will be written to the following file:</source>
+        <translation>Alle anrop skrives til følgende fil:</translation>
+    </message>
+    <message id="x_settings_desktop">
+        <source>Desktop</source>
+        <translation>Skrivebord</translation>
+    </message>
+    <message id="x_settings_notify">
+        <source>Show a desktop &amp;notification for each new message</source>
+        <translation>Vis et skrivebords&amp;varsel for hver ny melding</translation>
+    </message>
+</context>
 </TS>

@@ -465,4 +465,207 @@ Weet u zeker dat u ze toch wilt verwijderen?</translation>
         <translation>Geen meldingsgebied op dit bureaublad</translation>
     </message>
 </context>
+<context>
+    <name>settings</name>
+    <message id="d1001">
+        <source>General</source>
+        <translation>Algemeen</translation>
+    </message>
+    <message id="d1002">
+        <source>Answering Machine</source>
+        <translation>Antwoordapparaat</translation>
+    </message>
+    <message id="d1003">
+        <source>Remote Control</source>
+        <translation>Afstandsbediening</translation>
+    </message>
+    <message id="d1004">
+        <source>Other</source>
+        <translation>Overig</translation>
+    </message>
+    <message id="x_settings_title">
+        <source>%s Properties</source>
+        <translation>Eigenschappen van %s</translation>
+    </message>
+    <message id="x_settings_timed">
+        <source>Value in force now; saving replaces its weekday/time alternatives.</source>
+        <translation>Nu geldende waarde; opslaan vervangt de varianten per weekdag en tijd.</translation>
+    </message>
+    <message id="d1001_calls">
+        <source>Call accepting</source>
+        <translation>Oproepen aannemen</translation>
+    </message>
+    <message id="d1001_2007">
+        <source>&amp;Pick up phone after</source>
+        <translation>&amp;Opnemen na</translation>
+    </message>
+    <message id="d1001_2007_unit">
+        <source>seconds</source>
+        <translation>seconden</translation>
+    </message>
+    <message id="d1001_2008">
+        <source>&amp;Limit record time to</source>
+        <translation>Opnametijd &amp;beperken tot</translation>
+    </message>
+    <message id="d1001_2008_unit">
+        <source>seconds</source>
+        <translation>seconden</translation>
+    </message>
+    <message id="d1001_2009">
+        <source>&amp;Stop recording after</source>
+        <translation>Opname &amp;stoppen na</translation>
+    </message>
+    <message id="d1001_2009_unit">
+        <source>seconds of silence</source>
+        <translation>seconden stilte</translation>
+    </message>
+    <message id="d1001_display">
+        <source>Display</source>
+        <translation>Weergave</translation>
+    </message>
+    <message id="d1001_2002">
+        <source>&amp;Restore minimized window on new calls</source>
+        <translation>Geminimaliseerd venster bij nieuwe oproepen &amp;herstellen</translation>
+    </message>
+    <message id="d1001_2004">
+        <source>Show &amp;only those calls where the caller has left a message on the answering machine</source>
+        <translation>Alleen oproepen tonen &amp;waarbij de beller een bericht op het antwoordapparaat heeft achtergelaten</translation>
+    </message>
+    <message id="d1001_2005">
+        <source>&amp;If the caller is unknown, display the area indicated by the transmitted area code (works only in Germany)</source>
+        <translation>&amp;Als de beller onbekend is, het gebied van het doorgegeven netnummer tonen (werkt alleen in Duitsland)</translation>
+    </message>
+    <message id="d1001_2014">
+        <source>Show also &amp;digital calls (Fax, Data)</source>
+        <translation>Ook &amp;digitale oproepen tonen (fax, data)</translation>
+    </message>
+    <message id="d1001_2003">
+        <source>&amp;Confirm delete of a call from the list</source>
+        <translation>Verwijderen van een oproep uit de lijst be&amp;vestigen</translation>
+    </message>
+    <message id="d1001_popup">
+        <source>If the main window is minimized and a call comes in, a popup window can be displayed.</source>
+        <translation>Als het hoofdvenster geminimaliseerd is en er een oproep binnenkomt, kan een pop-upvenster worden getoond.</translation>
+    </message>
+    <message id="d1001_2015">
+        <source>Show popup window:</source>
+        <translation>Pop-upvenster tonen:</translation>
+    </message>
+    <message id="s533">
+        <source>Never</source>
+        <translation>Nooit</translation>
+    </message>
+    <message id="s534">
+        <source>Top left</source>
+        <translation>Linksboven</translation>
+    </message>
+    <message id="s535">
+        <source>Top right</source>
+        <translation>Rechtsboven</translation>
+    </message>
+    <message id="s536">
+        <source>Bottom left</source>
+        <translation>Linksonder</translation>
+    </message>
+    <message id="s537">
+        <source>Bottom right</source>
+        <translation>Rechtsonder</translation>
+    </message>
+    <message id="d1002_welcome">
+        <source>Welcome text</source>
+        <translation>Welkomsttekst</translation>
+    </message>
+    <message id="d1002_2010">
+        <source>Use the following file as &amp;welcome text:</source>
+        <translation>Het volgende bestand als &amp;welkomsttekst gebruiken:</translation>
+    </message>
+    <message id="d1002_2410">
+        <source>Browse ...</source>
+        <translation>Bladeren ...</translation>
+    </message>
+    <message id="d1002_ring">
+        <source>Ring</source>
+        <translation>Bellen</translation>
+    </message>
+    <message id="d1002_2000">
+        <source>&amp;Play the following wave as 'ringing phone' on incoming calls:</source>
+        <translation>Bij inkomende oproepen de volgende wave als 'rinkelende telefoon' &amp;afspelen:</translation>
+    </message>
+    <message id="d1002_2411">
+        <source>Browse ...</source>
+        <translation>Bladeren ...</translation>
+    </message>
+    <message id="d1002_lists">
+        <source>Ports and callers</source>
+        <translation>Poorten en bellers</translation>
+    </message>
+    <message id="d1002_ports">
+        <source>Use the port list to enter your own calling numbers on which the answering machine should react.</source>
+        <translation>Voer in de poortlijst uw eigen nummers in waarop het antwoordapparaat moet reageren.</translation>
+    </message>
+    <message id="d1002_2800">
+        <source>Ports ...</source>
+        <translation>Poorten ...</translation>
+    </message>
+    <message id="d1002_callers">
+        <source>The Callers list contains peoply with kown phone numbers, so Parlavo can show you their names.</source>
+        <translation>De bellerslijst bevat personen met bekende telefoonnummers, zodat Parlavo u hun namen kan tonen.</translation>
+    </message>
+    <message id="d1002_2801">
+        <source>Known callers ...</source>
+        <translation>Bekende bellers ...</translation>
+    </message>
+    <message id="d1003_remote">
+        <source>Remote control</source>
+        <translation>Afstandsbediening</translation>
+    </message>
+    <message id="d1003_2006">
+        <source>Enable &amp;DTMF tone recognition</source>
+        <translation>&amp;DTMF-toonherkenning inschakelen</translation>
+    </message>
+    <message id="d1003_about">
+        <source>Remote control allows you to call your answering machine and hear your messages from anywhere. Additionally, Parlavo can call you automatically when new messages are on the answering machine.</source>
+        <translation>Met de afstandsbediening kunt u uw antwoordapparaat bellen en uw berichten overal beluisteren. Bovendien kan Parlavo u automatisch bellen als er nieuwe berichten op het antwoordapparaat staan.</translation>
+    </message>
+    <message id="d1003_2412">
+        <source>Automatically call me at the following phone number:</source>
+        <translation>Mij automatisch bellen op het volgende telefoonnummer:</translation>
+    </message>
+    <message id="d1003_actions">
+        <source>Remote actions</source>
+        <translation>Acties op afstand</translation>
+    </message>
+    <message id="d1003_list">
+        <source>This list contains actions, which can be activated by entering the corresponding DTMF codes.</source>
+        <translation>Deze lijst bevat acties die door het invoeren van de bijbehorende DTMF-codes kunnen worden geactiveerd.</translation>
+    </message>
+    <message id="d1003_2802">
+        <source>Remote control actions ...</source>
+        <translation>Acties voor afstandsbediening ...</translation>
+    </message>
+    <message id="d1004_options">
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message id="d1004_2013">
+        <source>Sp&amp;eech data is µLaw coded (only in the USA)</source>
+        <translation>&amp;Spraakgegevens zijn µLaw-gecodeerd (alleen in de VS)</translation>
+    </message>
+    <message id="d1004_logging">
+        <source>Logging</source>
+        <translation>Logboek</translation>
+    </message>
+    <message id="d1004_2012">
+        <source>All calls will be written to the following file:</source>
+        <translation>Alle oproepen worden naar het volgende bestand geschreven:</translation>
+    </message>
+    <message id="x_settings_desktop">
+        <source>Desktop</source>
+        <translation>Bureaublad</translation>
+    </message>
+    <message id="x_settings_notify">
+        <source>Show a desktop &amp;notification for each new message</source>
+        <translation>Een &amp;melding op het bureaublad tonen voor elk nieuw bericht</translation>
+    </message>
+</context>
 </TS>

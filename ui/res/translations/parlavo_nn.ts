@@ -465,4 +465,207 @@ Er du sikker på at du vil slette dei likevel?</translation>
         <translation>Ikkje noko varslingsområde på dette skrivebordet</translation>
     </message>
 </context>
+<context>
+    <name>settings</name>
+    <message id="d1001">
+        <source>General</source>
+        <translation>Generelt</translation>
+    </message>
+    <message id="d1002">
+        <source>Answering Machine</source>
+        <translation>Telefonsvarar</translation>
+    </message>
+    <message id="d1003">
+        <source>Remote Control</source>
+        <translation>Fjernstyring</translation>
+    </message>
+    <message id="d1004">
+        <source>Other</source>
+        <translation>Anna</translation>
+    </message>
+    <message id="x_settings_title">
+        <source>%s Properties</source>
+        <translation>Eigenskapar for %s</translation>
+    </message>
+    <message id="x_settings_timed">
+        <source>Value in force now; saving replaces its weekday/time alternatives.</source>
+        <translation>Verdien som gjeld no; lagring erstattar vekedags-/tidsvariantane.</translation>
+    </message>
+    <message id="d1001_calls">
+        <source>Call accepting</source>
+        <translation>Svar på anrop</translation>
+    </message>
+    <message id="d1001_2007">
+        <source>&amp;Pick up phone after</source>
+        <translation>&amp;Ta telefonen etter</translation>
+    </message>
+    <message id="d1001_2007_unit">
+        <source>seconds</source>
+        <translation>sekund</translation>
+    </message>
+    <message id="d1001_2008">
+        <source>&amp;Limit record time to</source>
+        <translation>&amp;Avgrens opptakstida til</translation>
+    </message>
+    <message id="d1001_2008_unit">
+        <source>seconds</source>
+        <translation>sekund</translation>
+    </message>
+    <message id="d1001_2009">
+        <source>&amp;Stop recording after</source>
+        <translation>&amp;Stopp opptaket etter</translation>
+    </message>
+    <message id="d1001_2009_unit">
+        <source>seconds of silence</source>
+        <translation>sekund stille</translation>
+    </message>
+    <message id="d1001_display">
+        <source>Display</source>
+        <translation>Vising</translation>
+    </message>
+    <message id="d1001_2002">
+        <source>&amp;Restore minimized window on new calls</source>
+        <translation>&amp;Gjenopprett minimert vindauge ved nye anrop</translation>
+    </message>
+    <message id="d1001_2004">
+        <source>Show &amp;only those calls where the caller has left a message on the answering machine</source>
+        <translation>Vis be&amp;rre anrop der innringaren har lagt att ei melding på telefonsvararen</translation>
+    </message>
+    <message id="d1001_2005">
+        <source>&amp;If the caller is unknown, display the area indicated by the transmitted area code (works only in Germany)</source>
+        <translation>&amp;Viss innringaren er ukjend, vis området for det overførte retningsnummeret (verkar berre i Tyskland)</translation>
+    </message>
+    <message id="d1001_2014">
+        <source>Show also &amp;digital calls (Fax, Data)</source>
+        <translation>Vis òg &amp;digitale anrop (faks, data)</translation>
+    </message>
+    <message id="d1001_2003">
+        <source>&amp;Confirm delete of a call from the list</source>
+        <translation>Stadf&amp;est sletting av eit anrop frå lista</translation>
+    </message>
+    <message id="d1001_popup">
+        <source>If the main window is minimized and a call comes in, a popup window can be displayed.</source>
+        <translation>Viss hovudvindauget er minimert og det kjem inn eit anrop, kan eit sprettoppvindauge visast.</translation>
+    </message>
+    <message id="d1001_2015">
+        <source>Show popup window:</source>
+        <translation>Vis sprettoppvindauge:</translation>
+    </message>
+    <message id="s533">
+        <source>Never</source>
+        <translation>Aldri</translation>
+    </message>
+    <message id="s534">
+        <source>Top left</source>
+        <translation>Øvst til venstre</translation>
+    </message>
+    <message id="s535">
+        <source>Top right</source>
+        <translation>Øvst til høgre</translation>
+    </message>
+    <message id="s536">
+        <source>Bottom left</source>
+        <translation>Nedst til venstre</translation>
+    </message>
+    <message id="s537">
+        <source>Bottom right</source>
+        <translation>Nedst til høgre</translation>
+    </message>
+    <message id="d1002_welcome">
+        <source>Welcome text</source>
+        <translation>Velkomsttekst</translation>
+    </message>
+    <message id="d1002_2010">
+        <source>Use the following file as &amp;welcome text:</source>
+        <translation>Bruk denne fila som &amp;velkomsttekst:</translation>
+    </message>
+    <message id="d1002_2410">
+        <source>Browse ...</source>
+        <translation>Bla gjennom ...</translation>
+    </message>
+    <message id="d1002_ring">
+        <source>Ring</source>
+        <translation>Ringing</translation>
+    </message>
+    <message id="d1002_2000">
+        <source>&amp;Play the following wave as 'ringing phone' on incoming calls:</source>
+        <translation>&amp;Spel av denne wave-fila som «ringande telefon» ved innkomande anrop:</translation>
+    </message>
+    <message id="d1002_2411">
+        <source>Browse ...</source>
+        <translation>Bla gjennom ...</translation>
+    </message>
+    <message id="d1002_lists">
+        <source>Ports and callers</source>
+        <translation>Portar og innringarar</translation>
+    </message>
+    <message id="d1002_ports">
+        <source>Use the port list to enter your own calling numbers on which the answering machine should react.</source>
+        <translation>Bruk portlista til å leggje inn dine eigne nummer som telefonsvararen skal reagere på.</translation>
+    </message>
+    <message id="d1002_2800">
+        <source>Ports ...</source>
+        <translation>Portar ...</translation>
+    </message>
+    <message id="d1002_callers">
+        <source>The Callers list contains peoply with kown phone numbers, so Parlavo can show you their names.</source>
+        <translation>Innringarlista inneheld personar med kjende telefonnummer, slik at Parlavo kan vise deg namna deira.</translation>
+    </message>
+    <message id="d1002_2801">
+        <source>Known callers ...</source>
+        <translation>Kjende innringarar ...</translation>
+    </message>
+    <message id="d1003_remote">
+        <source>Remote control</source>
+        <translation>Fjernstyring</translation>
+    </message>
+    <message id="d1003_2006">
+        <source>Enable &amp;DTMF tone recognition</source>
+        <translation>Slå på attkjenning av &amp;DTMF-tonar</translation>
+    </message>
+    <message id="d1003_about">
+        <source>Remote control allows you to call your answering machine and hear your messages from anywhere. Additionally, Parlavo can call you automatically when new messages are on the answering machine.</source>
+        <translation>Med fjernstyring kan du ringje telefonsvararen og høyre meldingane dine kvar som helst frå. I tillegg kan Parlavo ringje deg automatisk når det er nye meldingar på telefonsvararen.</translation>
+    </message>
+    <message id="d1003_2412">
+        <source>Automatically call me at the following phone number:</source>
+        <translation>Ring meg automatisk på dette telefonnummeret:</translation>
+    </message>
+    <message id="d1003_actions">
+        <source>Remote actions</source>
+        <translation>Fjernhandlingar</translation>
+    </message>
+    <message id="d1003_list">
+        <source>This list contains actions, which can be activated by entering the corresponding DTMF codes.</source>
+        <translation>Denne lista inneheld handlingar som kan utløysast ved å taste dei tilhøyrande DTMF-kodane.</translation>
+    </message>
+    <message id="d1003_2802">
+        <source>Remote control actions ...</source>
+        <translation>Fjernstyringshandlingar ...</translation>
+    </message>
+    <message id="d1004_options">
+        <source>Options</source>
+        <translation>Alternativ</translation>
+    </message>
+    <message id="d1004_2013">
+        <source>Sp&amp;eech data is µLaw coded (only in the USA)</source>
+        <translation>&amp;Taledata er µLaw-koda (berre i USA)</translation>
+    </message>
+    <message id="d1004_logging">
+        <source>Logging</source>
+        <translation>Logging</translation>
+    </message>
+    <message id="d1004_2012">
+        <source>All calls will be written to the following file:</source>
+        <translation>Alle anrop blir skrivne til denne fila:</translation>
+    </message>
+    <message id="x_settings_desktop">
+        <source>Desktop</source>
+        <translation>Skrivebord</translation>
+    </message>
+    <message id="x_settings_notify">
+        <source>Show a desktop &amp;notification for each new message</source>
+        <translation>Vis eit skrivebords&amp;varsel for kvar ny melding</translation>
+    </message>
+</context>
 </TS>
