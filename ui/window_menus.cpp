@@ -9,6 +9,7 @@
 #include <QTreeView>
 
 #include "ui/call_list_model.h"
+#include "ui/call_rules.h"
 #include "ui/main_window.h"
 
 namespace parlavo::ui {
@@ -130,7 +131,7 @@ bool IsCheckable(int id) {
 
 // Commands whose dialogs are not part of this program yet.
 bool IsUnavailable(int id) {
-  return id == kCmdProperties || id == kCmdPorts || id == kCmdCallers || id == kCmdActions || id == kCmdAddCaller;
+  return id == kCmdProperties;
 }
 
 template <class Add>
@@ -217,6 +218,8 @@ void MainWindow::UpdateToolBar() {
   SetCommandEnabled(kCmdPlayAll, counts.withMessage > 0);
   SetCommandEnabled(kCmdSaveAs, counts.selected == 1 && counts.selectedWithMessage == 1);
   SetCommandEnabled(kCmdDelete, counts.selected > 0);
+  const std::vector<int> rows = SelectedRows();
+  SetCommandEnabled(kCmdAddCaller, counts.selected == 1 && IsCallerNumber(model_->Record(rows.front()).caller));
 }
 
 void MainWindow::UpdateMenus() {
