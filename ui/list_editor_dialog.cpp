@@ -158,7 +158,9 @@ void ListEditorDialog::Build() {
   list_->setIconSize(QSize(kIconPixels, kIconPixels));
   list_->header()->setSectionsClickable(false);
   list_->header()->setStretchLastSection(true);
-  list_->setColumnWidth(0, DialogUnitsToPixels(info.column0Units, fontMetrics()));
+  // Column 0 as wide as its dialog units, or its header text when that is longer.
+  list_->setColumnWidth(0, std::max(DialogUnitsToPixels(info.column0Units, fontMetrics()),
+                                    list_->header()->sectionSizeHint(0)));
   list_->setMinimumSize(DialogUnitsToPixels(info.column0Units + info.column1Units, fontMetrics()),
                         fontMetrics().height() * kVisibleRows);
   list_->installEventFilter(this);
