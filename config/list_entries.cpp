@@ -11,7 +11,7 @@ namespace parlavo::config {
 namespace {
 
 constexpr std::array<const char*, kActionProgram> kKeywords = {"REMOTECONTROL", "REBOOT", "DEACTIVATE", "QUIT",
-                                                                "SETCALLBACK"};
+                                                               "SETCALLBACK"};
 
 // The first bytes of `text`, at most `maxBytes`, ending before a character
 // that would be cut: a cut backs off over UTF-8 continuation bytes (10xxxxxx).
@@ -61,7 +61,8 @@ void ReadReaction(const LineFields& fields, size_t i, NumberList list, ListEntry
   const std::string_view text = fields.Text(i);
   entry.reactionText = FitField(text, kLongFieldBytes);
   int value = 0;
-  const bool number = AllDigits(text) && std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc{};
+  const bool number =
+      AllDigits(text) && std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc{};
   if (number)
     entry.reaction = value;
   else if (callers && text == "*")
@@ -117,7 +118,8 @@ void ForEachEntryLine(const std::string& file, Visit visit) {
 std::string Field(std::string_view text, const char* placeholder) {
   if (text.empty()) return placeholder;
   std::string field(text);
-  std::replace_if(field.begin(), field.end(), [](char c) { return c == '|' || c == '\n' || c == '\r'; }, ' ');
+  std::replace_if(
+      field.begin(), field.end(), [](char c) { return c == '|' || c == '\n' || c == '\r'; }, ' ');
   return field;
 }
 

@@ -22,9 +22,9 @@ inline constexpr int kReactionPortSetting = -1;  // callers: the port's reaction
 inline constexpr int kReactionAsText = -2;       // not a number: written back as it stood
 
 // Widths of the fields in bytes; longer texts are cut (at a character boundary).
-inline constexpr size_t kShortFieldBytes = 255;   // description, number, DTMF code
-inline constexpr size_t kLongFieldBytes = 1023;   // all other texts
-inline constexpr size_t kListLineBytes = 4095;    // what counts of a line when reading
+inline constexpr size_t kShortFieldBytes = 255;  // description, number, DTMF code
+inline constexpr size_t kLongFieldBytes = 1023;  // all other texts
+inline constexpr size_t kListLineBytes = 4095;   // what counts of a line when reading
 
 // One line of PARLAVO.PRT or PARLAVO.NAM. Empty texts mean "no value" and
 // are written as '*' ('?' for number and description).
@@ -52,7 +52,7 @@ enum ActionType : int {
 
 // One line of PARLAVO.ACT.
 struct ActionEntry {
-  int enabled = 0;  // 0 or 1
+  int enabled = 0;   // 0 or 1
   std::string code;  // the DTMF code
   int type = kActionRemoteControl;
   std::string program;    // type kActionProgram

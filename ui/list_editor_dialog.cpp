@@ -159,8 +159,8 @@ void ListEditorDialog::Build() {
   list_->header()->setSectionsClickable(false);
   list_->header()->setStretchLastSection(true);
   // Column 0 as wide as its dialog units, or its header text when that is longer.
-  list_->setColumnWidth(0, std::max(DialogUnitsToPixels(info.column0Units, fontMetrics()),
-                                    list_->header()->sectionSizeHint(0)));
+  list_->setColumnWidth(
+      0, std::max(DialogUnitsToPixels(info.column0Units, fontMetrics()), list_->header()->sectionSizeHint(0)));
   list_->setMinimumSize(DialogUnitsToPixels(info.column0Units + info.column1Units, fontMetrics()),
                         fontMetrics().height() * kVisibleRows);
   list_->installEventFilter(this);
@@ -212,8 +212,8 @@ void ListEditorDialog::BuildContextMenu() {
   // Edit, Delete and Active need a row; Active shows whether its entry is enabled.
   connect(menu_, &QMenu::aboutToShow, this, [this] {
     const int row = SelectedRow();
-    const bool enabled = row >= 0 && std::visit([row](const auto& entries) { return entries[row].enabled != 0; },
-                                                entries_);
+    const bool enabled =
+        row >= 0 && std::visit([row](const auto& entries) { return entries[row].enabled != 0; }, entries_);
     for (QAction* action : menu_->actions()) {
       const int id = action->data().toInt();
       if (id == kListEdit || id == kListDelete || id == kListActive) action->setEnabled(row >= 0);
@@ -304,7 +304,7 @@ void ListEditorDialog::accept() {
   const bool written = std::visit([this](const auto& entries) { return WriteEntries(kind_, entries); }, entries_);
   if (!written) {
     const QString path = QDir::current().absoluteFilePath(QString::fromLatin1(Info(kind_).file));
-    //% "The list could not be written to %s. Your changes are still here: press OK to try again, or Cancel to discard them."
+    //% "The list could not be written to %s. Your changes are kept: OK tries again, Cancel discards them."
     services_.messageBox(this, qtTrId("x_list_not_written").replace(QStringLiteral("%s"), path), qtTrId("s510"),
                          MB_OK | MB_ICONERROR);
     return;

@@ -87,9 +87,10 @@ void ListEntryDialog::Build() {
   connect(browseRinging, &QPushButton::clicked, this, [this] { Browse(ringingFile_, SoundFileKind::Ringing); });
 
   //% "Leave the following fields empty to use the corresponding default settings for this port."
-  auto* hint = new QLabel(ports ? qtTrId("d1006_hint")
-                                //% "Leave the following fields empty to use the corresponding default settings for this caller."
-                                : qtTrId("d1008_hint"));
+  auto* hint =
+      new QLabel(ports ? qtTrId("d1006_hint")
+                       //% "Leave the following fields empty to use the corresponding default settings for this caller."
+                       : qtTrId("d1008_hint"));
   hint->setWordWrap(true);
   const int secondsWidth = DialogUnitsToPixels(kSecondsWidthUnits, fontMetrics());
   const auto seconds = [secondsWidth](QLineEdit* edit) {

@@ -51,7 +51,7 @@ class ListEntryDialog : public QDialog {
 
 // Shows the dialog modally over `owner`: the confirmed entry (the given one
 // with the changes, or the new one), or none after Cancel.
-std::optional<config::ListEntry> EditListEntry(QWidget* owner, config::NumberList list,
-                                               const config::ListEntry* entry, const WindowServices& services);
+std::optional<config::ListEntry> EditListEntry(QWidget* owner, config::NumberList list, const config::ListEntry* entry,
+                                               const WindowServices& services);
 
 }  // namespace parlavo::ui

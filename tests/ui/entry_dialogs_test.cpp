@@ -90,10 +90,9 @@ TEST_F(EntryDialogTest, ExistingEntryShowsItsFieldsAndKeepsAReactionKeptAsText) 
   ListEntryDialog dialog(NumberList::Ports, &entry, Services(), nullptr);
   EXPECT_FALSE(Child<QCheckBox>(dialog, "check2409")->isChecked());
   EXPECT_EQ(Child<QComboBox>(dialog, "combo2406")->currentIndex(), -1) << "no reaction selected";
-  const std::pair<const char*, const char*> fields[] = {{"edit2400", "Office"}, {"edit2401", "1234567"},
-                                                        {"edit2407", "5"},      {"edit2408", "60"},
-                                                        {"edit2404", "w.alw"},  {"edit2405", "r.wav"},
-                                                        {"edit2412", "0170"}};
+  const std::pair<const char*, const char*> fields[] = {
+      {"edit2400", "Office"}, {"edit2401", "1234567"}, {"edit2407", "5"},   {"edit2408", "60"},
+      {"edit2404", "w.alw"},  {"edit2405", "r.wav"},   {"edit2412", "0170"}};
   for (const auto& [name, text] : fields) EXPECT_EQ(TextOf(dialog, name), text) << name;
 
   SetText(dialog, "edit2400", "");

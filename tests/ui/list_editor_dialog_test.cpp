@@ -83,15 +83,8 @@ TEST_F(ListEditorTest, EachListShowsItsEntriesSortedWithoutRegardToCase) {
     const char* rows;
   } cases[] = {
       {ListKind::Ports, "Ports", "Description", "Calling number (MSN)", "Alpha / 1; beta / 2; zeta / 3"},
-      {ListKind::Callers,
-       "Known Callers",
-       "Name",
-       "Calling number",
-       "0893 / 0893; Anna / 0891; anton / 0892"},
-      {ListKind::Actions,
-       "Remote Control Actions",
-       "DTMF code",
-       "Action",
+      {ListKind::Callers, "Known Callers", "Name", "Calling number", "0893 / 0893; Anna / 0891; anton / 0892"},
+      {ListKind::Actions, "Remote Control Actions", "DTMF code", "Action",
        "1234 / Remote control; 42 / Change callback number; 5 / /usr/bin/notify; 9 / Reboot computer"},
   };
   for (const auto& c : cases) {
@@ -210,13 +203,11 @@ TEST_F(ListEditorTest, ContextMenuNeedsARowAndShowsWhetherItsEntryIsActive) {
   ListEditorDialog dialog(ListKind::Callers, Services(), nullptr);
   dialog.show();
   QWidget* okButton = Child<QPushButton>(dialog, "button1");
-  EXPECT_EQ(ContextMenuAt(dialog, dialog.List()->viewport()),
-            "&New.., &Edit (off), &Delete (off), &Active (off)");
+  EXPECT_EQ(ContextMenuAt(dialog, dialog.List()->viewport()), "&New.., &Edit (off), &Delete (off), &Active (off)");
   Select(dialog, 0);
   EXPECT_EQ(ContextMenuAt(dialog, okButton), "&New.., &Edit, &Delete, &Active");
   Select(dialog, 1);
-  EXPECT_EQ(ContextMenuAt(dialog, dialog.List()->viewport()),
-            "&New.., &Edit, &Delete, &Active (checked)");
+  EXPECT_EQ(ContextMenuAt(dialog, dialog.List()->viewport()), "&New.., &Edit, &Delete, &Active (checked)");
 
   // Active from the menu flips the selected entry.
   for (QAction* action : dialog.ContextMenu()->actions())

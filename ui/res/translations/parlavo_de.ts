@@ -677,7 +677,7 @@ Möchten Sie sie trotzdem löschen?</translation>
         <translation>Ar&amp;gumente:</translation>
     </message>
     <message id="x_list_not_written">
-        <source>The list could not be written to %s. Your changes are still here: press OK to try again, or Cancel to discard them.</source>
+        <source>The list could not be written to %s. Your changes are kept: OK tries again, Cancel discards them.</source>
         <translation>Die Liste konnte nicht nach %s geschrieben werden. Ihre Änderungen sind noch da: Drücken Sie OK, um es erneut zu versuchen, oder Abbrechen, um sie zu verwerfen.</translation>
     </message>
     <message id="x_caller_not_added">

@@ -677,8 +677,8 @@ Are you sure you want to delete them anyway?</translation>
         <translation>Ar&amp;guments:</translation>
     </message>
     <message id="x_list_not_written">
-        <source>The list could not be written to %s. Your changes are still here: press OK to try again, or Cancel to discard them.</source>
-        <translation>The list could not be written to %s. Your changes are still here: press OK to try again, or Cancel to discard them.</translation>
+        <source>The list could not be written to %s. Your changes are kept: OK tries again, Cancel discards them.</source>
+        <translation>The list could not be written to %s. Your changes are kept: OK tries again, Cancel discards them.</translation>
     </message>
     <message id="x_caller_not_added">
         <source>The caller could not be added to %s.</source>

@@ -677,7 +677,7 @@ Are you sure you want to delete them anyway?</source>
         <translation>Arg&amp;umentos:</translation>
     </message>
     <message id="x_list_not_written">
-        <source>The list could not be written to %s. Your changes are still here: press OK to try again, or Cancel to discard them.</source>
+        <source>The list could not be written to %s. Your changes are kept: OK tries again, Cancel discards them.</source>
         <translation>No se pudo escribir la lista en %s. Sus cambios siguen aquí: pulse OK para intentarlo de nuevo o Cancelar para descartarlos.</translation>
     </message>
     <message id="x_caller_not_added">

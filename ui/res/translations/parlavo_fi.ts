@@ -677,7 +677,7 @@ Haluatko silti poistaa ne?</translation>
         <translation>&amp;Parametrit:</translation>
     </message>
     <message id="x_list_not_written">
-        <source>The list could not be written to %s. Your changes are still here: press OK to try again, or Cancel to discard them.</source>
+        <source>The list could not be written to %s. Your changes are kept: OK tries again, Cancel discards them.</source>
         <translation>Luetteloa ei voitu kirjoittaa tiedostoon %s. Muutoksesi ovat yhä tallessa: yritä uudelleen painamalla OK tai hylkää ne painamalla Peruuta.</translation>
     </message>
     <message id="x_caller_not_added">

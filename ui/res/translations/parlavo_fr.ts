@@ -677,7 +677,7 @@ Voulez-vous vraiment les supprimer quand même ?</translation>
         <translation>Ar&amp;guments :</translation>
     </message>
     <message id="x_list_not_written">
-        <source>The list could not be written to %s. Your changes are still here: press OK to try again, or Cancel to discard them.</source>
+        <source>The list could not be written to %s. Your changes are kept: OK tries again, Cancel discards them.</source>
         <translation>Impossible d'écrire la liste dans %s. Vos modifications sont toujours là : appuyez sur OK pour réessayer ou sur Annuler pour les abandonner.</translation>
     </message>
     <message id="x_caller_not_added">

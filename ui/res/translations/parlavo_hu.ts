@@ -677,7 +677,7 @@ Biztosan törli őket?</translation>
         <translation>&amp;Argumentumok:</translation>
     </message>
     <message id="x_list_not_written">
-        <source>The list could not be written to %s. Your changes are still here: press OK to try again, or Cancel to discard them.</source>
+        <source>The list could not be written to %s. Your changes are kept: OK tries again, Cancel discards them.</source>
         <translation>A lista nem írható ide: %s. A módosítások még itt vannak: nyomja meg az OK gombot az újrapróbáláshoz, vagy a Mégse gombot az elvetésükhöz.</translation>
     </message>
     <message id="x_caller_not_added">

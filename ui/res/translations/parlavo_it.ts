@@ -677,7 +677,7 @@ Eliminarle comunque?</translation>
         <translation>Ar&amp;gomenti:</translation>
     </message>
     <message id="x_list_not_written">
-        <source>The list could not be written to %s. Your changes are still here: press OK to try again, or Cancel to discard them.</source>
+        <source>The list could not be written to %s. Your changes are kept: OK tries again, Cancel discards them.</source>
         <translation>Impossibile scrivere l'elenco in %s. Le modifiche sono ancora qui: premere OK per riprovare o Annulla per scartarle.</translation>
     </message>
     <message id="x_caller_not_added">

@@ -677,7 +677,7 @@ Er du sikker på at du vil slette dem likevel?</translation>
         <translation>Ar&amp;gumenter:</translation>
     </message>
     <message id="x_list_not_written">
-        <source>The list could not be written to %s. Your changes are still here: press OK to try again, or Cancel to discard them.</source>
+        <source>The list could not be written to %s. Your changes are kept: OK tries again, Cancel discards them.</source>
         <translation>Listen kunne ikke skrives til %s. Endringene dine er fortsatt her: trykk OK for å prøve igjen eller Avbryt for å forkaste dem.</translation>
     </message>
     <message id="x_caller_not_added">

@@ -677,7 +677,7 @@ Weet u zeker dat u ze toch wilt verwijderen?</translation>
         <translation>Ar&amp;gumenten:</translation>
     </message>
     <message id="x_list_not_written">
-        <source>The list could not be written to %s. Your changes are still here: press OK to try again, or Cancel to discard them.</source>
+        <source>The list could not be written to %s. Your changes are kept: OK tries again, Cancel discards them.</source>
         <translation>De lijst kon niet naar %s worden geschreven. Uw wijzigingen zijn er nog: druk op OK om het opnieuw te proberen of op Annuleren om ze te verwerpen.</translation>
     </message>
     <message id="x_caller_not_added">

@@ -677,7 +677,7 @@ Er du sikker på at du vil slette dei likevel?</translation>
         <translation>Ar&amp;gument:</translation>
     </message>
     <message id="x_list_not_written">
-        <source>The list could not be written to %s. Your changes are still here: press OK to try again, or Cancel to discard them.</source>
+        <source>The list could not be written to %s. Your changes are kept: OK tries again, Cancel discards them.</source>
         <translation>Lista kunne ikkje skrivast til %s. Endringane dine er framleis her: trykk OK for å prøve igjen eller Avbryt for å forkaste dei.</translation>
     </message>
     <message id="x_caller_not_added">
