@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 
 #include "config/list_files.h"
 #include "tests/support/temp_dir.h"
@@ -221,6 +222,34 @@ TEST_F(ListEntriesTest, AppendAddsOneLineAndCreatesTheFile) {
   ASSERT_TRUE(AppendListEntry(kCallerList, entry, NumberList::Callers));
   EXPECT_EQ(dir_.Read(kCallerList), "1|A\n0891|Anna|*|0|*|*|1|*|*\n");
   EXPECT_FALSE(AppendListEntry("missing/PARLAVO.NAM", entry, NumberList::Callers));
+}
+
+// Random files of list-like lines: reading never fails or reads astray, and
+// what the editors write reads back as the same entries (writing is stable).
+// No blanks: a field at the end of a line loses its trailing ones when read.
+// No '#': a number that begins with it is written as a comment line.
+TEST_F(ListEntriesTest, WhatIsWrittenReadsBackTheSame) {
+  std::mt19937 random(20261216);
+  const std::string alphabet = "||||**?0123456789aZ\n\n\xC3\xA4~-";
+  const auto formatted = [](const std::string& file, int kind) {
+    std::string text;
+    if (kind == 2) {
+      for (const ActionEntry& e : ReadActionEntries(file)) text += FormatActionEntry(e);
+    } else {
+      const auto list = kind == 0 ? NumberList::Ports : NumberList::Callers;
+      for (const ListEntry& e : ReadListEntries(file, list)) text += FormatListEntry(e, list);
+    }
+    return text;
+  };
+  for (int round = 0; round < 600; ++round) {
+    std::string content(std::uniform_int_distribution<size_t>(0, 300)(random), ' ');
+    for (char& c : content) c = alphabet[std::uniform_int_distribution<size_t>(0, alphabet.size() - 1)(random)];
+    const int kind = round % 3;
+    dir_.Write("LIST", content);
+    const std::string first = formatted("LIST", kind);
+    dir_.Write("LIST", first);
+    EXPECT_EQ(formatted("LIST", kind), first) << "kind " << kind << " from " << testing::PrintToString(content);
+  }
 }
 
 }  // namespace
