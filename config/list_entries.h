@@ -17,7 +17,6 @@ enum class NumberList { Ports, Callers };
 // Reactions: 0-3 are the reactions of a call (Normal, Busy, Refuse,
 // Unavailable); the other two are how the editors keep what the file said.
 inline constexpr int kReactionNormal = 0;
-inline constexpr int kReactionUnavailable = 3;
 inline constexpr int kReactionPortSetting = -1;  // callers: the port's reaction applies ('*')
 inline constexpr int kReactionAsText = -2;       // not a number: written back as it stood
 
