@@ -1,16 +1,10 @@
 #include "config/config_store.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <climits>
 #include <mutex>
 #include <optional>
 
 #include "config/text_file.h"
-#include "platform/atomic_file.h"
 
 namespace parlavo::config {
 namespace {
@@ -76,24 +70,7 @@ void RewriteReplacing(const std::string& file, std::string_view content, std::st
       out.append(line).append(1, '\n');
     return true;
   });
-  struct stat info {};
-  std::optional<mode_t> mode;
-  if (stat(file.c_str(), &info) == 0) mode = info.st_mode;
-  os::AtomicFile replacement(file, mode);
-  if (replacement.Write(out.data(), out.size())) replacement.Commit(/*durable=*/true);
-}
-
-// Adds the line at the end in one write, so a reader or a crash sees the old
-// content with or without the whole new line. A last line without newline is
-// ended first, so the new key does not run into it.
-void Append(const std::string& file, std::string_view content, const std::string& newLine) {
-  const std::string text = (content.empty() || content.back() == '\n' ? "" : "\n") + newLine;
-  const int fd = open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return;
-  ssize_t n;
-  do n = write(fd, text.data(), text.size());
-  while (n < 0 && errno == EINTR);
-  close(fd);
+  ReplaceTextFile(file, out);
 }
 
 void WriteLocked(const std::string& file, std::string_view key, std::string_view value) {
@@ -111,7 +88,7 @@ void WriteLocked(const std::string& file, std::string_view key, std::string_view
   if (AnyLineHoldsKey(content, key))
     RewriteReplacing(file, content, key, newLine);
   else
-    Append(file, content, newLine);
+    AppendText(file, newLine);
 }
 
 }  // namespace

@@ -46,13 +46,8 @@ std::string NumberOf(std::string_view firstField) {
 // empty, as for the '?' of an entry without number), then the further fields
 // split at '|' with empty pieces skipped.
 std::vector<std::string_view> FieldsOf(std::string_view number, std::string_view rest) {
-  std::vector<std::string_view> fields{number};
-  while (!rest.empty()) {
-    const size_t bar = rest.find('|');
-    if (bar != 0) fields.push_back(rest.substr(0, bar));
-    if (bar == std::string_view::npos) break;
-    rest.remove_prefix(bar + 1);
-  }
+  std::vector<std::string_view> fields = SplitFields(rest);
+  fields.insert(fields.begin(), number);
   return fields;
 }
 

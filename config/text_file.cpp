@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
+
+#include "platform/atomic_file.h"
 
 namespace parlavo::config {
 namespace {
@@ -12,6 +15,24 @@ namespace {
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool WriteAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t n = write(fd, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    text.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+// Whether the open file is empty or its last byte is a newline.
+bool EndsWithNewline(int fd) {
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || info.st_size == 0) return true;
+  char last = '\n';
+  return pread(fd, &last, 1, info.st_size - 1) != 1 || last == '\n';
+}
 
 bool ReadAll(int fd, size_t size, std::string& content) {
   content.resize(size);
@@ -46,6 +67,33 @@ bool CreateIfMissing(const std::string& path) {
   if (fd < 0) return false;
   close(fd);
   return true;
+}
+
+bool ReplaceTextFile(const std::string& path, std::string_view content) {
+  struct stat info {};
+  std::optional<mode_t> mode;
+  if (stat(path.c_str(), &info) == 0) mode = info.st_mode;
+  os::AtomicFile replacement(path, mode);
+  return replacement.Write(content.data(), content.size()) && replacement.Commit(/*durable=*/true);
+}
+
+bool AppendText(const std::string& path, std::string_view text) {
+  const int fd = open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (fd < 0) return false;
+  const std::string whole = (EndsWithNewline(fd) ? "" : "\n") + std::string(text);
+  const bool written = WriteAll(fd, whole);
+  return close(fd) == 0 && written;
+}
+
+std::vector<std::string_view> SplitFields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  while (!line.empty()) {
+    const size_t bar = line.find('|');
+    if (bar != 0) fields.push_back(line.substr(0, bar));
+    if (bar == std::string_view::npos) break;
+    line.remove_prefix(bar + 1);
+  }
+  return fields;
 }
 
 std::string_view TrimTrailingSpace(std::string_view text) {

@@ -183,8 +183,61 @@ settings_sheet() {
   wait "$pid"
 }
 
+# The three list editors with a few entries each, opened from their toolbar
+# buttons, an entry dialog of each kind (Edit from the keyboard's context
+# menu) and the Caller dialog of Add As New Caller (Alt+N), in both languages.
+list_editor_scenes() {
+  local lang captions
+  for lang in en de; do
+    # Window titles: the three lists, then the Port, Caller and Action dialogs.
+    case $lang in
+      en) captions=(Ports "Known Callers" "Remote Control Actions" Port Caller Action) ;;
+      de) captions=(Anschlüsse "Bekannte Anrufer" Fernsteuerungsaktionen Anschluss Anrufer Aktion) ;;
+    esac
+    local data="$work/data-lists-$lang"
+    make_data "$data"
+    printf '%s\n' "7654321|Fax|*|2|*|*|0|*|*" "1234567|Business|welcome.wav|0|120|3|1|ringing.wav|0170555123" \
+      "1112223|Private|*|1|*|*|1|*|*" >"$data/PARLAVO.PRT"
+    printf '%s\n' "0891234567|Anna Schmidt|*|*|*|*|1|*|*" "0221987654|Carla Weber|*|1|*|*|0|*|*" \
+      "0697654321|fax Frankfurt|*|2|*|*|1|*|*" "0170555|Bob|welcome.wav|3|*|10|1|*|*" >"$data/PARLAVO.NAM"
+    printf '%s\n' "1234|REMOTECONTROL| | | |1" "0815|/usr/bin/notify-send|Parlavo| | |1" \
+      "4711|SETCALLBACK| | | |1" "9999|REBOOT| | | |0" >"$data/PARLAVO.ACT"
+    HOME="$work/home" "$bin/parlavo" "--lang=$lang" --data-dir "$data" &
+    local pid=$!
+    pids+=($pid)
+    local main
+    main=$(find_window Parlavo)
+    sleep 1.5
+    # The toolbar's Ports, Known Callers and Remote Control Actions buttons.
+    local i x=(229 261 294) names=(port caller action)
+    for i in 0 1 2; do
+      xdotool windowactivate --sync "$main"
+      xdotool mousemove --window "$main" "${x[i]}" 36 click 1
+      shoot "$(find_window "${captions[i]}")" "list-${names[i]}s-$lang"
+      xdotool key End Home Menu  # select the first row
+      sleep 0.3
+      xdotool key Down Down Return
+      shoot "$(find_window "${captions[i + 3]}")" "entry-${names[i]}-$lang"
+      xdotool key Escape
+      sleep 0.3
+      xdotool key Escape
+      sleep 0.3
+    done
+    xdotool windowactivate --sync "$main"
+    xdotool key Home Down alt+n
+    shoot "$(find_window "${captions[4]}")" "entry-new-caller-$lang"
+    xdotool key Escape
+    sleep 0.3
+    menu_last_item "$main" first
+    find_window Parlavo "$main" >/dev/null
+    xdotool key Return  # Yes: the program ends
+    wait "$pid"
+  done
+}
+
 run_program en "About Parlavo" ""
 run_program de "Über Parlavo" ""
 QT_SCALE_FACTOR=2 run_program en "About Parlavo" "-2x"
 for lang in en de; do shoot_tray_scenes "$lang"; done
 settings_sheet en "Parlavo Properties" && settings_sheet de "Parlavo-Einstellungen"
+list_editor_scenes

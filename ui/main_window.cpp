@@ -36,17 +36,7 @@ namespace {
 
 // Column widths in dialog units: a quarter of the dialog base unit.
 constexpr int kColumnDialogUnits[kColumnCount] = {70, 30, 30, 20, 50};
-constexpr int kDialogUnitsPerBase = 4;
 constexpr int kCellPaddingPixels = 12;
-
-// The dialog base unit of the font: like the classic system font's cell
-// (8 x 16 pixels), half the line height, or the average character width when
-// that is wider.
-int DialogBaseUnit(const QFontMetrics& metrics) { return std::max(metrics.averageCharWidth(), metrics.height() / 2); }
-
-int DialogUnitsToPixels(int units, const QFontMetrics& metrics) {
-  return units * DialogBaseUnit(metrics) / kDialogUnitsPerBase;
-}
 
 }  // namespace
 

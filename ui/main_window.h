@@ -151,6 +151,7 @@ class MainWindow : public QMainWindow, public PlacedWindow {
   void PlayCalls(bool all);
   void DeleteSelectedCalls();
   void SaveSelectedCall();
+  void AddSelectedCaller();
   void RecordWelcomeText();
   void OpenHelpText(const QString& name, const char* englishName);
   void ToggleTopmost();

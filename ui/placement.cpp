@@ -1,10 +1,12 @@
 #include "ui/placement.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
 #include <QSystemTrayIcon>
 #include <QWidget>
+#include <algorithm>
 #include <string>
 
 #include "config/config_store.h"
@@ -109,6 +111,12 @@ void ShowInSavedState(QWidget* w, const QList<int>& flags, const PlacedWindow* p
 
 bool PlacedWindow::TrayIconVisible() const {
   return ShowsStatusInTaskbar() && QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+int DialogUnitsToPixels(int units, const QFontMetrics& metrics) {
+  constexpr int kDialogUnitsPerBase = 4;
+  const int baseUnit = std::max(metrics.averageCharWidth(), metrics.height() / 2);
+  return units * baseUnit / kDialogUnitsPerBase;
 }
 
 void CentreWindow(QWidget* w, const QRect& reference) {

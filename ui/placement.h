@@ -6,6 +6,7 @@
 #include <QList>
 #include <QRect>
 
+class QFontMetrics;
 class QWidget;
 
 namespace parlavo::ui {
@@ -29,6 +30,11 @@ class PlacedWindow {
   virtual bool WindowControlsHidden() const = 0;
   virtual void HideWindowControls() = 0;  // the menu bar, toolbar and status bar go
 };
+
+// Horizontal dialog units in pixels: a quarter of the dialog base unit of
+// the font, which is like the classic system font's cell (8 x 16 pixels) half
+// the line height, or the average character width when that is wider.
+int DialogUnitsToPixels(int units, const QFontMetrics& metrics);
 
 // Moves `w`, keeping its size, so that it is centred over `reference` but
 // stays inside the available area (the screen without panels) of the screen

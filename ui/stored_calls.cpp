@@ -4,6 +4,7 @@
 
 #include "config/list_files.h"
 #include "engine/call_store.h"
+#include "ui/call_rules.h"
 
 namespace parlavo::ui {
 
@@ -19,7 +20,10 @@ std::vector<engine::CallRecord> ReadStoredCalls() {
     engine::CallRecord record;
     if (!engine::ReadCallRecord(record, idx)) continue;
     auto [name, added] = names.try_emplace(record.caller);
-    if (added) name->second = config::ListLookup(record.caller, config::kCallerList, kNameField, record.caller);
+    // A caller text may carry an area name after the number; the number alone is the key.
+    if (added)
+      name->second =
+          config::ListLookup(NumberOfCallerText(record.caller), config::kCallerList, kNameField, record.caller);
     record.caller = name->second;
     records.push_back(std::move(record));
   }

@@ -12,11 +12,14 @@
 
 #include "audio/wav_writer.h"
 #include "config/config_store.h"
+#include "config/list_files.h"
 #include "engine/beep_block.h"
 #include "engine/call_store.h"
 #include "ui/about_box.h"
 #include "ui/call_list_model.h"
 #include "ui/call_rules.h"
+#include "ui/list_editor_dialog.h"
+#include "ui/list_entry_dialog.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/settings_sheet.h"
@@ -101,8 +104,15 @@ void MainWindow::RunCommand(int id) {
     case kCmdDelete:
       engine::AnswerResetNewCalls();
       return DeleteSelectedCalls();
+    case kCmdPorts:
+    case kCmdCallers:
+    case kCmdActions:
+      ShowListEditor(id, this, services_);
+      return;
     case kCmdSaveAs:
       return SaveSelectedCall();
+    case kCmdAddCaller:
+      return AddSelectedCaller();
     case kCmdRecordWelcome:
       return RecordWelcomeText();
     case kCmdAbout:
@@ -224,6 +234,24 @@ void MainWindow::SaveSelectedCall() {
   if (!saved)
     services_.messageBox(this, qtTrId("x_save_failed").replace(QStringLiteral("%s"), path), qtTrId("s510"),
                          MB_OK | MB_ICONERROR);
+}
+
+void MainWindow::AddSelectedCaller() {
+  const std::vector<int> rows = SelectedRows();
+  if (rows.empty()) return;
+  const std::string caller = model_->Record(rows.front()).caller;
+  if (!IsCallerNumber(caller)) return;
+  config::ListEntry entry;
+  entry.enabled = 1;
+  entry.number = NumberOfCallerText(caller);
+  const auto confirmed = EditListEntry(this, config::NumberList::Callers, &entry, services_);
+  if (confirmed && !config::AppendListEntry(config::kCallerList, *confirmed, config::NumberList::Callers)) {
+    //% "The caller could not be added to %s."
+    const QString path = QDir::current().absoluteFilePath(QString::fromLatin1(config::kCallerList));
+    services_.messageBox(this, qtTrId("x_caller_not_added").replace(QStringLiteral("%s"), path), qtTrId("s510"),
+                         MB_OK | MB_ICONERROR);
+  }
+  Notify(frontend::kReloadList);
 }
 
 void MainWindow::RecordWelcomeText() {

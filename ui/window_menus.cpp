@@ -9,6 +9,7 @@
 #include <QTreeView>
 
 #include "ui/call_list_model.h"
+#include "ui/call_rules.h"
 #include "ui/main_window.h"
 #include "ui/tray_status.h"
 
@@ -129,11 +130,6 @@ bool IsCheckable(int id) {
          id == kCmdHideWhenMinimized;
 }
 
-// Commands whose dialogs are not part of this program yet.
-bool IsUnavailable(int id) {
-  return id == kCmdPorts || id == kCmdCallers || id == kCmdActions || id == kCmdAddCaller;
-}
-
 template <class Add>
 void AddItems(QMenu* menu, const std::vector<MenuItem>& items, Add add) {
   for (const MenuItem& item : items) {
@@ -150,7 +146,6 @@ QAction* MainWindow::AddCommand(QMenu* menu, int id, const QString& text) {
   auto* action = menu->addAction(text);
   action->setStatusTip(HelpText(id));
   action->setCheckable(IsCheckable(id));
-  action->setEnabled(!IsUnavailable(id));
   connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
   actions_.emplace(id, action);
   return action;
@@ -192,7 +187,6 @@ void MainWindow::BuildToolBar() {
     }
     auto* action = toolBar_->addAction(QIcon(QStringLiteral(":/res/icons/tb_%1.svg").arg(image)), HelpText(id));
     action->setStatusTip(HelpText(id));
-    action->setEnabled(!IsUnavailable(id));
     connect(action, &QAction::triggered, this, [this, id = id] { RunCommand(id); });
     actions_.emplace(id, action);
   }
@@ -205,7 +199,7 @@ std::vector<QAction*> MainWindow::CommandActions(int id) const {
 }
 
 void MainWindow::SetCommandEnabled(int id, bool enabled) {
-  for (QAction* action : CommandActions(id)) action->setEnabled(enabled && !IsUnavailable(id));
+  for (QAction* action : CommandActions(id)) action->setEnabled(enabled);
 }
 
 void MainWindow::SetCommandChecked(int id, bool checked) {
@@ -219,6 +213,8 @@ void MainWindow::UpdateToolBar() {
   SetCommandEnabled(kCmdPlayAll, counts.withMessage > 0);
   SetCommandEnabled(kCmdSaveAs, counts.selected == 1 && counts.selectedWithMessage == 1);
   SetCommandEnabled(kCmdDelete, counts.selected > 0);
+  const std::vector<int> rows = SelectedRows();
+  SetCommandEnabled(kCmdAddCaller, counts.selected == 1 && IsCallerNumber(model_->Record(rows.front()).caller));
 }
 
 void MainWindow::UpdateTrayCommands() {

@@ -668,4 +668,235 @@ Er du sikker på, at du vil slette dem alligevel?</translation>
         <translation>Vis en &amp;meddelelse på skrivebordet for hver ny besked</translation>
     </message>
 </context>
+<context>
+    <name>lists</name>
+    <message id="d1005">
+        <source>Ports</source>
+        <translation>Porte</translation>
+    </message>
+    <message id="d1007">
+        <source>Known Callers</source>
+        <translation>Kendte opkaldere</translation>
+    </message>
+    <message id="d1009">
+        <source>Remote Control Actions</source>
+        <translation>Fjernbetjeningshandlinger</translation>
+    </message>
+    <message id="s522">
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message id="s523">
+        <source>Calling number (MSN)</source>
+        <translation>Opkaldt nummer (MSN)</translation>
+    </message>
+    <message id="s524">
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message id="s525">
+        <source>Calling number</source>
+        <translation>Opkaldsnummer</translation>
+    </message>
+    <message id="s526">
+        <source>DTMF code</source>
+        <translation>DTMF-kode</translation>
+    </message>
+    <message id="s527">
+        <source>Action</source>
+        <translation>Handling</translation>
+    </message>
+    <message id="s528">
+        <source>Port setting</source>
+        <translation>Portindstilling</translation>
+    </message>
+    <message id="s529">
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message id="s530">
+        <source>Busy</source>
+        <translation>Optaget</translation>
+    </message>
+    <message id="s531">
+        <source>Refuse</source>
+        <translation>Afvis</translation>
+    </message>
+    <message id="s532">
+        <source>Unavailable</source>
+        <translation>Ikke tilgængelig</translation>
+    </message>
+    <message id="s538">
+        <source>Remote control</source>
+        <translation>Fjernbetjening</translation>
+    </message>
+    <message id="s539">
+        <source>Reboot computer</source>
+        <translation>Genstart computeren</translation>
+    </message>
+    <message id="s540">
+        <source>Deactivate Parlavo</source>
+        <translation>Deaktiver Parlavo</translation>
+    </message>
+    <message id="s541">
+        <source>Exit Parlavo</source>
+        <translation>Afslut Parlavo</translation>
+    </message>
+    <message id="s542">
+        <source>Change callback number</source>
+        <translation>Skift tilbagekaldsnummer</translation>
+    </message>
+    <message id="d1005_214">
+        <source>&amp;New</source>
+        <translation>&amp;Ny</translation>
+    </message>
+    <message id="d1005_215">
+        <source>&amp;Edit</source>
+        <translation>R&amp;ediger</translation>
+    </message>
+    <message id="d1005_209">
+        <source>&amp;Delete</source>
+        <translation>&amp;Slet</translation>
+    </message>
+    <message id="mContext_2_214">
+        <source>&amp;New..</source>
+        <translation>&amp;Ny..</translation>
+    </message>
+    <message id="mContext_2_215">
+        <source>&amp;Edit</source>
+        <translation>R&amp;ediger</translation>
+    </message>
+    <message id="mContext_2_209">
+        <source>&amp;Delete</source>
+        <translation>&amp;Slet</translation>
+    </message>
+    <message id="mContext_2_216">
+        <source>&amp;Active</source>
+        <translation>&amp;Aktiv</translation>
+    </message>
+    <message id="d1006">
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message id="d1008">
+        <source>Caller</source>
+        <translation>Opkalder</translation>
+    </message>
+    <message id="d1010">
+        <source>Action</source>
+        <translation>Handling</translation>
+    </message>
+    <message id="d1006_2409">
+        <source>&amp;Port is enabled</source>
+        <translation>&amp;Porten er aktiveret</translation>
+    </message>
+    <message id="d1008_2409">
+        <source>&amp;Entry is enabled</source>
+        <translation>&amp;Posten er aktiveret</translation>
+    </message>
+    <message id="d1006_2400">
+        <source>&amp;Description:</source>
+        <translation>&amp;Beskrivelse:</translation>
+    </message>
+    <message id="d1006_2401">
+        <source>&amp;Calling number (MSN):</source>
+        <translation>&amp;Opkaldt nummer (MSN):</translation>
+    </message>
+    <message id="d1008_2401">
+        <source>Caller's &amp;phone number:</source>
+        <translation>Opkalderens &amp;telefonnummer:</translation>
+    </message>
+    <message id="d1006_2406">
+        <source>&amp;Reaction:</source>
+        <translation>&amp;Reaktion:</translation>
+    </message>
+    <message id="d1006_hint">
+        <source>Leave the following fields empty to use the corresponding default settings for this port.</source>
+        <translation>Lad følgende felter stå tomme for at bruge de tilsvarende standardindstillinger for denne port.</translation>
+    </message>
+    <message id="d1008_hint">
+        <source>Leave the following fields empty to use the corresponding default settings for this caller.</source>
+        <translation>Lad følgende felter stå tomme for at bruge de tilsvarende standardindstillinger for denne opkalder.</translation>
+    </message>
+    <message id="d1006_2407">
+        <source>Pick &amp;up after</source>
+        <translation>&amp;Løft røret efter</translation>
+    </message>
+    <message id="d1006_2408">
+        <source>&amp;Limit record to</source>
+        <translation>Be&amp;græns optagelse til</translation>
+    </message>
+    <message id="d1006_seconds">
+        <source>seconds</source>
+        <translation>sekunder</translation>
+    </message>
+    <message id="d1006_2404">
+        <source>&amp;Welcome text:</source>
+        <translation>&amp;Velkomsttekst:</translation>
+    </message>
+    <message id="d1006_2405">
+        <source>R&amp;ing:</source>
+        <translation>R&amp;ingelyd:</translation>
+    </message>
+    <message id="d1006_2412">
+        <source>&amp;Automatically call me at the following phone number:</source>
+        <translation>Ring a&amp;utomatisk til mig på følgende telefonnummer:</translation>
+    </message>
+    <message id="d1006_2410">
+        <source>Browse ...</source>
+        <translation>Gennemse ...</translation>
+    </message>
+    <message id="d1010_2409">
+        <source>&amp;Action is enabled</source>
+        <translation>&amp;Handlingen er aktiveret</translation>
+    </message>
+    <message id="d1010_2500">
+        <source>&amp;DTMF code:</source>
+        <translation>&amp;DTMF-kode:</translation>
+    </message>
+    <message id="d1010_text">
+        <source>When dialing this DTMF code, i want to ...</source>
+        <translation>Når denne DTMF-kode tastes, vil jeg ...</translation>
+    </message>
+    <message id="d1010_2501">
+        <source>&amp;Remote control the answering machine, hearing or deleting my messages.</source>
+        <translation>&amp;Fjernbetjene telefonsvareren, høre eller slette mine beskeder.</translation>
+    </message>
+    <message id="d1010_2502">
+        <source>&amp;Enter a new phone number to be called automatically when there are new messages.</source>
+        <translation>Ind&amp;taste et nyt telefonnummer, der automatisk ringes op, når der er nye beskeder.</translation>
+    </message>
+    <message id="d1010_2503">
+        <source>Re&amp;boot the computer.</source>
+        <translation>&amp;Genstarte computeren.</translation>
+    </message>
+    <message id="d1010_2504">
+        <source>&amp;Turn off the answering machine.</source>
+        <translation>S&amp;lukke telefonsvareren.</translation>
+    </message>
+    <message id="d1010_2505">
+        <source>&amp;Close the answering machine.</source>
+        <translation>Af&amp;slutte telefonsvareren.</translation>
+    </message>
+    <message id="d1010_2506">
+        <source>&amp;Start an external program:</source>
+        <translation>Starte et &amp;eksternt program:</translation>
+    </message>
+    <message id="d1010_2700">
+        <source>Pr&amp;ogram:</source>
+        <translation>Pr&amp;ogram:</translation>
+    </message>
+    <message id="d1010_2701">
+        <source>Ar&amp;guments:</source>
+        <translation>Ar&amp;gumenter:</translation>
+    </message>
+    <message id="x_list_not_written">
+        <source>The list could not be written to %s. Your changes are kept: OK tries again, Cancel discards them.</source>
+        <translation>Listen kunne ikke skrives til %s. Dine ændringer er her stadig: tryk på OK for at prøve igen eller på Annuller for at kassere dem.</translation>
+    </message>
+    <message id="x_caller_not_added">
+        <source>The caller could not be added to %s.</source>
+        <translation>Opkalderen kunne ikke føjes til %s.</translation>
+    </message>
+</context>
 </TS>

@@ -668,4 +668,235 @@ Möchten Sie sie trotzdem löschen?</translation>
         <translation>Für jede neue Nachricht eine Desktop-&amp;Benachrichtigung anzeigen</translation>
     </message>
 </context>
+<context>
+    <name>lists</name>
+    <message id="d1005">
+        <source>Ports</source>
+        <translation>Anschlüsse</translation>
+    </message>
+    <message id="d1007">
+        <source>Known Callers</source>
+        <translation>Bekannte Anrufer</translation>
+    </message>
+    <message id="d1009">
+        <source>Remote Control Actions</source>
+        <translation>Fernsteuerungsaktionen</translation>
+    </message>
+    <message id="s522">
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message id="s523">
+        <source>Calling number (MSN)</source>
+        <translation>Rufnummer (MSN)</translation>
+    </message>
+    <message id="s524">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="s525">
+        <source>Calling number</source>
+        <translation>Rufnummer</translation>
+    </message>
+    <message id="s526">
+        <source>DTMF code</source>
+        <translation>DTMF-Code</translation>
+    </message>
+    <message id="s527">
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message id="s528">
+        <source>Port setting</source>
+        <translation>Anschlusseinstellung</translation>
+    </message>
+    <message id="s529">
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message id="s530">
+        <source>Busy</source>
+        <translation>Besetzt</translation>
+    </message>
+    <message id="s531">
+        <source>Refuse</source>
+        <translation>Abweisen</translation>
+    </message>
+    <message id="s532">
+        <source>Unavailable</source>
+        <translation>Nicht erreichbar</translation>
+    </message>
+    <message id="s538">
+        <source>Remote control</source>
+        <translation>Fernsteuerung</translation>
+    </message>
+    <message id="s539">
+        <source>Reboot computer</source>
+        <translation>Computer neu starten</translation>
+    </message>
+    <message id="s540">
+        <source>Deactivate Parlavo</source>
+        <translation>Parlavo deaktivieren</translation>
+    </message>
+    <message id="s541">
+        <source>Exit Parlavo</source>
+        <translation>Parlavo beenden</translation>
+    </message>
+    <message id="s542">
+        <source>Change callback number</source>
+        <translation>Rückrufnummer ändern</translation>
+    </message>
+    <message id="d1005_214">
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message id="d1005_215">
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message id="d1005_209">
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message id="mContext_2_214">
+        <source>&amp;New..</source>
+        <translation>&amp;Neu..</translation>
+    </message>
+    <message id="mContext_2_215">
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message id="mContext_2_209">
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message id="mContext_2_216">
+        <source>&amp;Active</source>
+        <translation>&amp;Aktiv</translation>
+    </message>
+    <message id="d1006">
+        <source>Port</source>
+        <translation>Anschluss</translation>
+    </message>
+    <message id="d1008">
+        <source>Caller</source>
+        <translation>Anrufer</translation>
+    </message>
+    <message id="d1010">
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message id="d1006_2409">
+        <source>&amp;Port is enabled</source>
+        <translation>&amp;Anschluss ist aktiviert</translation>
+    </message>
+    <message id="d1008_2409">
+        <source>&amp;Entry is enabled</source>
+        <translation>&amp;Eintrag ist aktiviert</translation>
+    </message>
+    <message id="d1006_2400">
+        <source>&amp;Description:</source>
+        <translation>&amp;Beschreibung:</translation>
+    </message>
+    <message id="d1006_2401">
+        <source>&amp;Calling number (MSN):</source>
+        <translation>&amp;Rufnummer (MSN):</translation>
+    </message>
+    <message id="d1008_2401">
+        <source>Caller's &amp;phone number:</source>
+        <translation>Tele&amp;fonnummer des Anrufers:</translation>
+    </message>
+    <message id="d1006_2406">
+        <source>&amp;Reaction:</source>
+        <translation>Rea&amp;ktion:</translation>
+    </message>
+    <message id="d1006_hint">
+        <source>Leave the following fields empty to use the corresponding default settings for this port.</source>
+        <translation>Lassen Sie die folgenden Felder leer, um die entsprechenden Standardeinstellungen für diesen Anschluss zu verwenden.</translation>
+    </message>
+    <message id="d1008_hint">
+        <source>Leave the following fields empty to use the corresponding default settings for this caller.</source>
+        <translation>Lassen Sie die folgenden Felder leer, um die entsprechenden Standardeinstellungen für diesen Anrufer zu verwenden.</translation>
+    </message>
+    <message id="d1006_2407">
+        <source>Pick &amp;up after</source>
+        <translation>Abheben &amp;nach</translation>
+    </message>
+    <message id="d1006_2408">
+        <source>&amp;Limit record to</source>
+        <translation>Aufnahme be&amp;grenzen auf</translation>
+    </message>
+    <message id="d1006_seconds">
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message id="d1006_2404">
+        <source>&amp;Welcome text:</source>
+        <translation>Begrüßungs&amp;text:</translation>
+    </message>
+    <message id="d1006_2405">
+        <source>R&amp;ing:</source>
+        <translation>Kl&amp;ingelton:</translation>
+    </message>
+    <message id="d1006_2412">
+        <source>&amp;Automatically call me at the following phone number:</source>
+        <translation>A&amp;utomatisch unter folgender Rufnummer zurückrufen:</translation>
+    </message>
+    <message id="d1006_2410">
+        <source>Browse ...</source>
+        <translation>Durchsuchen ...</translation>
+    </message>
+    <message id="d1010_2409">
+        <source>&amp;Action is enabled</source>
+        <translation>&amp;Aktion ist aktiviert</translation>
+    </message>
+    <message id="d1010_2500">
+        <source>&amp;DTMF code:</source>
+        <translation>&amp;DTMF-Code:</translation>
+    </message>
+    <message id="d1010_text">
+        <source>When dialing this DTMF code, i want to ...</source>
+        <translation>Bei Eingabe dieses DTMF-Codes möchte ich ...</translation>
+    </message>
+    <message id="d1010_2501">
+        <source>&amp;Remote control the answering machine, hearing or deleting my messages.</source>
+        <translation>Den Anrufbeantworter fe&amp;rnsteuern, meine Nachrichten abhören oder löschen.</translation>
+    </message>
+    <message id="d1010_2502">
+        <source>&amp;Enter a new phone number to be called automatically when there are new messages.</source>
+        <translation>Eine n&amp;eue Rufnummer eingeben, die bei neuen Nachrichten automatisch angerufen wird.</translation>
+    </message>
+    <message id="d1010_2503">
+        <source>Re&amp;boot the computer.</source>
+        <translation>Den Computer neu &amp;starten.</translation>
+    </message>
+    <message id="d1010_2504">
+        <source>&amp;Turn off the answering machine.</source>
+        <translation>Den Anrufbeantworter a&amp;usschalten.</translation>
+    </message>
+    <message id="d1010_2505">
+        <source>&amp;Close the answering machine.</source>
+        <translation>Den Anrufbeantworter &amp;beenden.</translation>
+    </message>
+    <message id="d1010_2506">
+        <source>&amp;Start an external program:</source>
+        <translation>Ein externes &amp;Programm starten:</translation>
+    </message>
+    <message id="d1010_2700">
+        <source>Pr&amp;ogram:</source>
+        <translation>Pr&amp;ogramm:</translation>
+    </message>
+    <message id="d1010_2701">
+        <source>Ar&amp;guments:</source>
+        <translation>Ar&amp;gumente:</translation>
+    </message>
+    <message id="x_list_not_written">
+        <source>The list could not be written to %s. Your changes are kept: OK tries again, Cancel discards them.</source>
+        <translation>Die Liste konnte nicht nach %s geschrieben werden. Ihre Änderungen sind noch da: Drücken Sie OK, um es erneut zu versuchen, oder Abbrechen, um sie zu verwerfen.</translation>
+    </message>
+    <message id="x_caller_not_added">
+        <source>The caller could not be added to %s.</source>
+        <translation>Der Anrufer konnte nicht zu %s hinzugefügt werden.</translation>
+    </message>
+</context>
 </TS>

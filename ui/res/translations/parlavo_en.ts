@@ -668,4 +668,235 @@ Are you sure you want to delete them anyway?</translation>
         <translation>Show a desktop &amp;notification for each new message</translation>
     </message>
 </context>
+<context>
+    <name>lists</name>
+    <message id="d1005">
+        <source>Ports</source>
+        <translation>Ports</translation>
+    </message>
+    <message id="d1007">
+        <source>Known Callers</source>
+        <translation>Known Callers</translation>
+    </message>
+    <message id="d1009">
+        <source>Remote Control Actions</source>
+        <translation>Remote Control Actions</translation>
+    </message>
+    <message id="s522">
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message id="s523">
+        <source>Calling number (MSN)</source>
+        <translation>Calling number (MSN)</translation>
+    </message>
+    <message id="s524">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="s525">
+        <source>Calling number</source>
+        <translation>Calling number</translation>
+    </message>
+    <message id="s526">
+        <source>DTMF code</source>
+        <translation>DTMF code</translation>
+    </message>
+    <message id="s527">
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message id="s528">
+        <source>Port setting</source>
+        <translation>Port setting</translation>
+    </message>
+    <message id="s529">
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message id="s530">
+        <source>Busy</source>
+        <translation>Busy</translation>
+    </message>
+    <message id="s531">
+        <source>Refuse</source>
+        <translation>Refuse</translation>
+    </message>
+    <message id="s532">
+        <source>Unavailable</source>
+        <translation>Unavailable</translation>
+    </message>
+    <message id="s538">
+        <source>Remote control</source>
+        <translation>Remote control</translation>
+    </message>
+    <message id="s539">
+        <source>Reboot computer</source>
+        <translation>Reboot computer</translation>
+    </message>
+    <message id="s540">
+        <source>Deactivate Parlavo</source>
+        <translation>Deactivate Parlavo</translation>
+    </message>
+    <message id="s541">
+        <source>Exit Parlavo</source>
+        <translation>Exit Parlavo</translation>
+    </message>
+    <message id="s542">
+        <source>Change callback number</source>
+        <translation>Change callback number</translation>
+    </message>
+    <message id="d1005_214">
+        <source>&amp;New</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message id="d1005_215">
+        <source>&amp;Edit</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message id="d1005_209">
+        <source>&amp;Delete</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message id="mContext_2_214">
+        <source>&amp;New..</source>
+        <translation>&amp;New..</translation>
+    </message>
+    <message id="mContext_2_215">
+        <source>&amp;Edit</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message id="mContext_2_209">
+        <source>&amp;Delete</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message id="mContext_2_216">
+        <source>&amp;Active</source>
+        <translation>&amp;Active</translation>
+    </message>
+    <message id="d1006">
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message id="d1008">
+        <source>Caller</source>
+        <translation>Caller</translation>
+    </message>
+    <message id="d1010">
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message id="d1006_2409">
+        <source>&amp;Port is enabled</source>
+        <translation>&amp;Port is enabled</translation>
+    </message>
+    <message id="d1008_2409">
+        <source>&amp;Entry is enabled</source>
+        <translation>&amp;Entry is enabled</translation>
+    </message>
+    <message id="d1006_2400">
+        <source>&amp;Description:</source>
+        <translation>&amp;Description:</translation>
+    </message>
+    <message id="d1006_2401">
+        <source>&amp;Calling number (MSN):</source>
+        <translation>&amp;Calling number (MSN):</translation>
+    </message>
+    <message id="d1008_2401">
+        <source>Caller's &amp;phone number:</source>
+        <translation>Caller's &amp;phone number:</translation>
+    </message>
+    <message id="d1006_2406">
+        <source>&amp;Reaction:</source>
+        <translation>&amp;Reaction:</translation>
+    </message>
+    <message id="d1006_hint">
+        <source>Leave the following fields empty to use the corresponding default settings for this port.</source>
+        <translation>Leave the following fields empty to use the corresponding default settings for this port.</translation>
+    </message>
+    <message id="d1008_hint">
+        <source>Leave the following fields empty to use the corresponding default settings for this caller.</source>
+        <translation>Leave the following fields empty to use the corresponding default settings for this caller.</translation>
+    </message>
+    <message id="d1006_2407">
+        <source>Pick &amp;up after</source>
+        <translation>Pick &amp;up after</translation>
+    </message>
+    <message id="d1006_2408">
+        <source>&amp;Limit record to</source>
+        <translation>&amp;Limit record to</translation>
+    </message>
+    <message id="d1006_seconds">
+        <source>seconds</source>
+        <translation>seconds</translation>
+    </message>
+    <message id="d1006_2404">
+        <source>&amp;Welcome text:</source>
+        <translation>&amp;Welcome text:</translation>
+    </message>
+    <message id="d1006_2405">
+        <source>R&amp;ing:</source>
+        <translation>R&amp;ing:</translation>
+    </message>
+    <message id="d1006_2412">
+        <source>&amp;Automatically call me at the following phone number:</source>
+        <translation>&amp;Automatically call me at the following phone number:</translation>
+    </message>
+    <message id="d1006_2410">
+        <source>Browse ...</source>
+        <translation>Browse ...</translation>
+    </message>
+    <message id="d1010_2409">
+        <source>&amp;Action is enabled</source>
+        <translation>&amp;Action is enabled</translation>
+    </message>
+    <message id="d1010_2500">
+        <source>&amp;DTMF code:</source>
+        <translation>&amp;DTMF code:</translation>
+    </message>
+    <message id="d1010_text">
+        <source>When dialing this DTMF code, i want to ...</source>
+        <translation>When dialing this DTMF code, i want to ...</translation>
+    </message>
+    <message id="d1010_2501">
+        <source>&amp;Remote control the answering machine, hearing or deleting my messages.</source>
+        <translation>&amp;Remote control the answering machine, hearing or deleting my messages.</translation>
+    </message>
+    <message id="d1010_2502">
+        <source>&amp;Enter a new phone number to be called automatically when there are new messages.</source>
+        <translation>&amp;Enter a new phone number to be called automatically when there are new messages.</translation>
+    </message>
+    <message id="d1010_2503">
+        <source>Re&amp;boot the computer.</source>
+        <translation>Re&amp;boot the computer.</translation>
+    </message>
+    <message id="d1010_2504">
+        <source>&amp;Turn off the answering machine.</source>
+        <translation>&amp;Turn off the answering machine.</translation>
+    </message>
+    <message id="d1010_2505">
+        <source>&amp;Close the answering machine.</source>
+        <translation>&amp;Close the answering machine.</translation>
+    </message>
+    <message id="d1010_2506">
+        <source>&amp;Start an external program:</source>
+        <translation>&amp;Start an external program:</translation>
+    </message>
+    <message id="d1010_2700">
+        <source>Pr&amp;ogram:</source>
+        <translation>Pr&amp;ogram:</translation>
+    </message>
+    <message id="d1010_2701">
+        <source>Ar&amp;guments:</source>
+        <translation>Ar&amp;guments:</translation>
+    </message>
+    <message id="x_list_not_written">
+        <source>The list could not be written to %s. Your changes are kept: OK tries again, Cancel discards them.</source>
+        <translation>The list could not be written to %s. Your changes are kept: OK tries again, Cancel discards them.</translation>
+    </message>
+    <message id="x_caller_not_added">
+        <source>The caller could not be added to %s.</source>
+        <translation>The caller could not be added to %s.</translation>
+    </message>
+</context>
 </TS>

@@ -668,4 +668,235 @@ Are you sure you want to delete them anyway?</source>
         <translation>Mostrar una &amp;notificación de escritorio por cada mensaje nuevo</translation>
     </message>
 </context>
+<context>
+    <name>lists</name>
+    <message id="d1005">
+        <source>Ports</source>
+        <translation>Puertos</translation>
+    </message>
+    <message id="d1007">
+        <source>Known Callers</source>
+        <translation>Llamantes conocidos</translation>
+    </message>
+    <message id="d1009">
+        <source>Remote Control Actions</source>
+        <translation>Acciones de control remoto</translation>
+    </message>
+    <message id="s522">
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message id="s523">
+        <source>Calling number (MSN)</source>
+        <translation>Número llamado (MSN)</translation>
+    </message>
+    <message id="s524">
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message id="s525">
+        <source>Calling number</source>
+        <translation>Número llamante</translation>
+    </message>
+    <message id="s526">
+        <source>DTMF code</source>
+        <translation>Código DTMF</translation>
+    </message>
+    <message id="s527">
+        <source>Action</source>
+        <translation>Acción</translation>
+    </message>
+    <message id="s528">
+        <source>Port setting</source>
+        <translation>Ajuste del puerto</translation>
+    </message>
+    <message id="s529">
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message id="s530">
+        <source>Busy</source>
+        <translation>Ocupado</translation>
+    </message>
+    <message id="s531">
+        <source>Refuse</source>
+        <translation>Rechazar</translation>
+    </message>
+    <message id="s532">
+        <source>Unavailable</source>
+        <translation>No disponible</translation>
+    </message>
+    <message id="s538">
+        <source>Remote control</source>
+        <translation>Control remoto</translation>
+    </message>
+    <message id="s539">
+        <source>Reboot computer</source>
+        <translation>Reiniciar el equipo</translation>
+    </message>
+    <message id="s540">
+        <source>Deactivate Parlavo</source>
+        <translation>Desactivar Parlavo</translation>
+    </message>
+    <message id="s541">
+        <source>Exit Parlavo</source>
+        <translation>Salir de Parlavo</translation>
+    </message>
+    <message id="s542">
+        <source>Change callback number</source>
+        <translation>Cambiar número de devolución de llamada</translation>
+    </message>
+    <message id="d1005_214">
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message id="d1005_215">
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message id="d1005_209">
+        <source>&amp;Delete</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message id="mContext_2_214">
+        <source>&amp;New..</source>
+        <translation>&amp;Nuevo..</translation>
+    </message>
+    <message id="mContext_2_215">
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message id="mContext_2_209">
+        <source>&amp;Delete</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message id="mContext_2_216">
+        <source>&amp;Active</source>
+        <translation>&amp;Activo</translation>
+    </message>
+    <message id="d1006">
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message id="d1008">
+        <source>Caller</source>
+        <translation>Llamante</translation>
+    </message>
+    <message id="d1010">
+        <source>Action</source>
+        <translation>Acción</translation>
+    </message>
+    <message id="d1006_2409">
+        <source>&amp;Port is enabled</source>
+        <translation>&amp;Puerto activado</translation>
+    </message>
+    <message id="d1008_2409">
+        <source>&amp;Entry is enabled</source>
+        <translation>&amp;Entrada activada</translation>
+    </message>
+    <message id="d1006_2400">
+        <source>&amp;Description:</source>
+        <translation>&amp;Descripción:</translation>
+    </message>
+    <message id="d1006_2401">
+        <source>&amp;Calling number (MSN):</source>
+        <translation>&amp;Número llamado (MSN):</translation>
+    </message>
+    <message id="d1008_2401">
+        <source>Caller's &amp;phone number:</source>
+        <translation>Número de &amp;teléfono del llamante:</translation>
+    </message>
+    <message id="d1006_2406">
+        <source>&amp;Reaction:</source>
+        <translation>&amp;Reacción:</translation>
+    </message>
+    <message id="d1006_hint">
+        <source>Leave the following fields empty to use the corresponding default settings for this port.</source>
+        <translation>Deje vacíos los campos siguientes para usar la configuración predeterminada correspondiente de este puerto.</translation>
+    </message>
+    <message id="d1008_hint">
+        <source>Leave the following fields empty to use the corresponding default settings for this caller.</source>
+        <translation>Deje vacíos los campos siguientes para usar la configuración predeterminada correspondiente de este llamante.</translation>
+    </message>
+    <message id="d1006_2407">
+        <source>Pick &amp;up after</source>
+        <translation>Desc&amp;olgar tras</translation>
+    </message>
+    <message id="d1006_2408">
+        <source>&amp;Limit record to</source>
+        <translation>&amp;Limitar grabación a</translation>
+    </message>
+    <message id="d1006_seconds">
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message id="d1006_2404">
+        <source>&amp;Welcome text:</source>
+        <translation>&amp;Mensaje de bienvenida:</translation>
+    </message>
+    <message id="d1006_2405">
+        <source>R&amp;ing:</source>
+        <translation>T&amp;imbre:</translation>
+    </message>
+    <message id="d1006_2412">
+        <source>&amp;Automatically call me at the following phone number:</source>
+        <translation>Llamarme &amp;automáticamente al siguiente número de teléfono:</translation>
+    </message>
+    <message id="d1006_2410">
+        <source>Browse ...</source>
+        <translation>Examinar ...</translation>
+    </message>
+    <message id="d1010_2409">
+        <source>&amp;Action is enabled</source>
+        <translation>&amp;Acción activada</translation>
+    </message>
+    <message id="d1010_2500">
+        <source>&amp;DTMF code:</source>
+        <translation>Código &amp;DTMF:</translation>
+    </message>
+    <message id="d1010_text">
+        <source>When dialing this DTMF code, i want to ...</source>
+        <translation>Al marcar este código DTMF, quiero ...</translation>
+    </message>
+    <message id="d1010_2501">
+        <source>&amp;Remote control the answering machine, hearing or deleting my messages.</source>
+        <translation>&amp;Controlar el contestador a distancia, escuchar o borrar mis mensajes.</translation>
+    </message>
+    <message id="d1010_2502">
+        <source>&amp;Enter a new phone number to be called automatically when there are new messages.</source>
+        <translation>&amp;Introducir un nuevo número de teléfono al que llamar automáticamente cuando haya mensajes nuevos.</translation>
+    </message>
+    <message id="d1010_2503">
+        <source>Re&amp;boot the computer.</source>
+        <translation>&amp;Reiniciar el equipo.</translation>
+    </message>
+    <message id="d1010_2504">
+        <source>&amp;Turn off the answering machine.</source>
+        <translation>Apa&amp;gar el contestador.</translation>
+    </message>
+    <message id="d1010_2505">
+        <source>&amp;Close the answering machine.</source>
+        <translation>C&amp;errar el contestador.</translation>
+    </message>
+    <message id="d1010_2506">
+        <source>&amp;Start an external program:</source>
+        <translation>Iniciar un &amp;programa externo:</translation>
+    </message>
+    <message id="d1010_2700">
+        <source>Pr&amp;ogram:</source>
+        <translation>Pr&amp;ograma:</translation>
+    </message>
+    <message id="d1010_2701">
+        <source>Ar&amp;guments:</source>
+        <translation>Arg&amp;umentos:</translation>
+    </message>
+    <message id="x_list_not_written">
+        <source>The list could not be written to %s. Your changes are kept: OK tries again, Cancel discards them.</source>
+        <translation>No se pudo escribir la lista en %s. Sus cambios siguen aquí: pulse OK para intentarlo de nuevo o Cancelar para descartarlos.</translation>
+    </message>
+    <message id="x_caller_not_added">
+        <source>The caller could not be added to %s.</source>
+        <translation>No se pudo añadir el llamante a %s.</translation>
+    </message>
+</context>
 </TS>

@@ -668,4 +668,235 @@ Haluatko silti poistaa ne?</translation>
         <translation>Näytä työpöydällä &amp;ilmoitus jokaisesta uudesta viestistä</translation>
     </message>
 </context>
+<context>
+    <name>lists</name>
+    <message id="d1005">
+        <source>Ports</source>
+        <translation>Portit</translation>
+    </message>
+    <message id="d1007">
+        <source>Known Callers</source>
+        <translation>Tunnetut soittajat</translation>
+    </message>
+    <message id="d1009">
+        <source>Remote Control Actions</source>
+        <translation>Etäohjaustoiminnot</translation>
+    </message>
+    <message id="s522">
+        <source>Description</source>
+        <translation>Kuvaus</translation>
+    </message>
+    <message id="s523">
+        <source>Calling number (MSN)</source>
+        <translation>Kutsuttu numero (MSN)</translation>
+    </message>
+    <message id="s524">
+        <source>Name</source>
+        <translation>Nimi</translation>
+    </message>
+    <message id="s525">
+        <source>Calling number</source>
+        <translation>Soittajan numero</translation>
+    </message>
+    <message id="s526">
+        <source>DTMF code</source>
+        <translation>DTMF-koodi</translation>
+    </message>
+    <message id="s527">
+        <source>Action</source>
+        <translation>Toiminto</translation>
+    </message>
+    <message id="s528">
+        <source>Port setting</source>
+        <translation>Portin asetus</translation>
+    </message>
+    <message id="s529">
+        <source>Normal</source>
+        <translation>Normaali</translation>
+    </message>
+    <message id="s530">
+        <source>Busy</source>
+        <translation>Varattu</translation>
+    </message>
+    <message id="s531">
+        <source>Refuse</source>
+        <translation>Hylkää</translation>
+    </message>
+    <message id="s532">
+        <source>Unavailable</source>
+        <translation>Ei tavoitettavissa</translation>
+    </message>
+    <message id="s538">
+        <source>Remote control</source>
+        <translation>Etäohjaus</translation>
+    </message>
+    <message id="s539">
+        <source>Reboot computer</source>
+        <translation>Käynnistä tietokone uudelleen</translation>
+    </message>
+    <message id="s540">
+        <source>Deactivate Parlavo</source>
+        <translation>Poista Parlavo käytöstä</translation>
+    </message>
+    <message id="s541">
+        <source>Exit Parlavo</source>
+        <translation>Lopeta Parlavo</translation>
+    </message>
+    <message id="s542">
+        <source>Change callback number</source>
+        <translation>Vaihda takaisinsoittonumero</translation>
+    </message>
+    <message id="d1005_214">
+        <source>&amp;New</source>
+        <translation>&amp;Uusi</translation>
+    </message>
+    <message id="d1005_215">
+        <source>&amp;Edit</source>
+        <translation>&amp;Muokkaa</translation>
+    </message>
+    <message id="d1005_209">
+        <source>&amp;Delete</source>
+        <translation>&amp;Poista</translation>
+    </message>
+    <message id="mContext_2_214">
+        <source>&amp;New..</source>
+        <translation>&amp;Uusi..</translation>
+    </message>
+    <message id="mContext_2_215">
+        <source>&amp;Edit</source>
+        <translation>&amp;Muokkaa</translation>
+    </message>
+    <message id="mContext_2_209">
+        <source>&amp;Delete</source>
+        <translation>&amp;Poista</translation>
+    </message>
+    <message id="mContext_2_216">
+        <source>&amp;Active</source>
+        <translation>&amp;Käytössä</translation>
+    </message>
+    <message id="d1006">
+        <source>Port</source>
+        <translation>Portti</translation>
+    </message>
+    <message id="d1008">
+        <source>Caller</source>
+        <translation>Soittaja</translation>
+    </message>
+    <message id="d1010">
+        <source>Action</source>
+        <translation>Toiminto</translation>
+    </message>
+    <message id="d1006_2409">
+        <source>&amp;Port is enabled</source>
+        <translation>&amp;Portti on käytössä</translation>
+    </message>
+    <message id="d1008_2409">
+        <source>&amp;Entry is enabled</source>
+        <translation>&amp;Merkintä on käytössä</translation>
+    </message>
+    <message id="d1006_2400">
+        <source>&amp;Description:</source>
+        <translation>&amp;Kuvaus:</translation>
+    </message>
+    <message id="d1006_2401">
+        <source>&amp;Calling number (MSN):</source>
+        <translation>K&amp;utsuttu numero (MSN):</translation>
+    </message>
+    <message id="d1008_2401">
+        <source>Caller's &amp;phone number:</source>
+        <translation>Soittajan &amp;puhelinnumero:</translation>
+    </message>
+    <message id="d1006_2406">
+        <source>&amp;Reaction:</source>
+        <translation>&amp;Reaktio:</translation>
+    </message>
+    <message id="d1006_hint">
+        <source>Leave the following fields empty to use the corresponding default settings for this port.</source>
+        <translation>Jätä seuraavat kentät tyhjiksi, jos haluat käyttää tämän portin vastaavia oletusasetuksia.</translation>
+    </message>
+    <message id="d1008_hint">
+        <source>Leave the following fields empty to use the corresponding default settings for this caller.</source>
+        <translation>Jätä seuraavat kentät tyhjiksi, jos haluat käyttää tämän soittajan vastaavia oletusasetuksia.</translation>
+    </message>
+    <message id="d1006_2407">
+        <source>Pick &amp;up after</source>
+        <translation>&amp;Vastausviive</translation>
+    </message>
+    <message id="d1006_2408">
+        <source>&amp;Limit record to</source>
+        <translation>&amp;Tallennuksen enimmäispituus</translation>
+    </message>
+    <message id="d1006_seconds">
+        <source>seconds</source>
+        <translation>sekuntia</translation>
+    </message>
+    <message id="d1006_2404">
+        <source>&amp;Welcome text:</source>
+        <translation>T&amp;ervehdys:</translation>
+    </message>
+    <message id="d1006_2405">
+        <source>R&amp;ing:</source>
+        <translation>S&amp;oittoääni:</translation>
+    </message>
+    <message id="d1006_2412">
+        <source>&amp;Automatically call me at the following phone number:</source>
+        <translation>Soita minulle &amp;automaattisesti seuraavaan puhelinnumeroon:</translation>
+    </message>
+    <message id="d1006_2410">
+        <source>Browse ...</source>
+        <translation>Selaa ...</translation>
+    </message>
+    <message id="d1010_2409">
+        <source>&amp;Action is enabled</source>
+        <translation>&amp;Toiminto on käytössä</translation>
+    </message>
+    <message id="d1010_2500">
+        <source>&amp;DTMF code:</source>
+        <translation>&amp;DTMF-koodi:</translation>
+    </message>
+    <message id="d1010_text">
+        <source>When dialing this DTMF code, i want to ...</source>
+        <translation>Kun tämä DTMF-koodi valitaan, haluan ...</translation>
+    </message>
+    <message id="d1010_2501">
+        <source>&amp;Remote control the answering machine, hearing or deleting my messages.</source>
+        <translation>&amp;Etäohjata vastaajaa, kuunnella tai poistaa viestejäni.</translation>
+    </message>
+    <message id="d1010_2502">
+        <source>&amp;Enter a new phone number to be called automatically when there are new messages.</source>
+        <translation>A&amp;ntaa uuden puhelinnumeron, johon soitetaan automaattisesti, kun on uusia viestejä.</translation>
+    </message>
+    <message id="d1010_2503">
+        <source>Re&amp;boot the computer.</source>
+        <translation>&amp;Käynnistää tietokoneen uudelleen.</translation>
+    </message>
+    <message id="d1010_2504">
+        <source>&amp;Turn off the answering machine.</source>
+        <translation>&amp;Sammuttaa vastaajan.</translation>
+    </message>
+    <message id="d1010_2505">
+        <source>&amp;Close the answering machine.</source>
+        <translation>&amp;Lopettaa vastaajaohjelman.</translation>
+    </message>
+    <message id="d1010_2506">
+        <source>&amp;Start an external program:</source>
+        <translation>Käynnistää &amp;ulkoisen ohjelman:</translation>
+    </message>
+    <message id="d1010_2700">
+        <source>Pr&amp;ogram:</source>
+        <translation>&amp;Ohjelma:</translation>
+    </message>
+    <message id="d1010_2701">
+        <source>Ar&amp;guments:</source>
+        <translation>&amp;Parametrit:</translation>
+    </message>
+    <message id="x_list_not_written">
+        <source>The list could not be written to %s. Your changes are kept: OK tries again, Cancel discards them.</source>
+        <translation>Luetteloa ei voitu kirjoittaa tiedostoon %s. Muutoksesi ovat yhä tallessa: yritä uudelleen painamalla OK tai hylkää ne painamalla Peruuta.</translation>
+    </message>
+    <message id="x_caller_not_added">
+        <source>The caller could not be added to %s.</source>
+        <translation>Soittajaa ei voitu lisätä tiedostoon %s.</translation>
+    </message>
+</context>
 </TS>

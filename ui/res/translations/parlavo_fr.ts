@@ -668,4 +668,235 @@ Voulez-vous vraiment les supprimer quand même ?</translation>
         <translation>Afficher une &amp;notification sur le bureau pour chaque nouveau message</translation>
     </message>
 </context>
+<context>
+    <name>lists</name>
+    <message id="d1005">
+        <source>Ports</source>
+        <translation>Ports</translation>
+    </message>
+    <message id="d1007">
+        <source>Known Callers</source>
+        <translation>Appelants connus</translation>
+    </message>
+    <message id="d1009">
+        <source>Remote Control Actions</source>
+        <translation>Actions de commande à distance</translation>
+    </message>
+    <message id="s522">
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message id="s523">
+        <source>Calling number (MSN)</source>
+        <translation>Numéro appelé (MSN)</translation>
+    </message>
+    <message id="s524">
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message id="s525">
+        <source>Calling number</source>
+        <translation>Numéro appelant</translation>
+    </message>
+    <message id="s526">
+        <source>DTMF code</source>
+        <translation>Code DTMF</translation>
+    </message>
+    <message id="s527">
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message id="s528">
+        <source>Port setting</source>
+        <translation>Réglage du port</translation>
+    </message>
+    <message id="s529">
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message id="s530">
+        <source>Busy</source>
+        <translation>Occupé</translation>
+    </message>
+    <message id="s531">
+        <source>Refuse</source>
+        <translation>Refuser</translation>
+    </message>
+    <message id="s532">
+        <source>Unavailable</source>
+        <translation>Indisponible</translation>
+    </message>
+    <message id="s538">
+        <source>Remote control</source>
+        <translation>Commande à distance</translation>
+    </message>
+    <message id="s539">
+        <source>Reboot computer</source>
+        <translation>Redémarrer l'ordinateur</translation>
+    </message>
+    <message id="s540">
+        <source>Deactivate Parlavo</source>
+        <translation>Désactiver Parlavo</translation>
+    </message>
+    <message id="s541">
+        <source>Exit Parlavo</source>
+        <translation>Quitter Parlavo</translation>
+    </message>
+    <message id="s542">
+        <source>Change callback number</source>
+        <translation>Changer le numéro de rappel</translation>
+    </message>
+    <message id="d1005_214">
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message id="d1005_215">
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifier</translation>
+    </message>
+    <message id="d1005_209">
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message id="mContext_2_214">
+        <source>&amp;New..</source>
+        <translation>&amp;Nouveau..</translation>
+    </message>
+    <message id="mContext_2_215">
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifier</translation>
+    </message>
+    <message id="mContext_2_209">
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message id="mContext_2_216">
+        <source>&amp;Active</source>
+        <translation>&amp;Actif</translation>
+    </message>
+    <message id="d1006">
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message id="d1008">
+        <source>Caller</source>
+        <translation>Appelant</translation>
+    </message>
+    <message id="d1010">
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message id="d1006_2409">
+        <source>&amp;Port is enabled</source>
+        <translation>&amp;Port activé</translation>
+    </message>
+    <message id="d1008_2409">
+        <source>&amp;Entry is enabled</source>
+        <translation>&amp;Entrée activée</translation>
+    </message>
+    <message id="d1006_2400">
+        <source>&amp;Description:</source>
+        <translation>&amp;Description :</translation>
+    </message>
+    <message id="d1006_2401">
+        <source>&amp;Calling number (MSN):</source>
+        <translation>&amp;Numéro appelé (MSN) :</translation>
+    </message>
+    <message id="d1008_2401">
+        <source>Caller's &amp;phone number:</source>
+        <translation>Numéro de &amp;téléphone de l'appelant :</translation>
+    </message>
+    <message id="d1006_2406">
+        <source>&amp;Reaction:</source>
+        <translation>&amp;Réaction :</translation>
+    </message>
+    <message id="d1006_hint">
+        <source>Leave the following fields empty to use the corresponding default settings for this port.</source>
+        <translation>Laissez vides les champs suivants pour utiliser les réglages par défaut correspondants de ce port.</translation>
+    </message>
+    <message id="d1008_hint">
+        <source>Leave the following fields empty to use the corresponding default settings for this caller.</source>
+        <translation>Laissez vides les champs suivants pour utiliser les réglages par défaut correspondants de cet appelant.</translation>
+    </message>
+    <message id="d1006_2407">
+        <source>Pick &amp;up after</source>
+        <translation>Déc&amp;rocher après</translation>
+    </message>
+    <message id="d1006_2408">
+        <source>&amp;Limit record to</source>
+        <translation>&amp;Limiter l'enregistrement à</translation>
+    </message>
+    <message id="d1006_seconds">
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message id="d1006_2404">
+        <source>&amp;Welcome text:</source>
+        <translation>Message d'&amp;accueil :</translation>
+    </message>
+    <message id="d1006_2405">
+        <source>R&amp;ing:</source>
+        <translation>S&amp;onnerie :</translation>
+    </message>
+    <message id="d1006_2412">
+        <source>&amp;Automatically call me at the following phone number:</source>
+        <translation>M'appeler a&amp;utomatiquement au numéro suivant :</translation>
+    </message>
+    <message id="d1006_2410">
+        <source>Browse ...</source>
+        <translation>Parcourir ...</translation>
+    </message>
+    <message id="d1010_2409">
+        <source>&amp;Action is enabled</source>
+        <translation>&amp;Action activée</translation>
+    </message>
+    <message id="d1010_2500">
+        <source>&amp;DTMF code:</source>
+        <translation>Code &amp;DTMF :</translation>
+    </message>
+    <message id="d1010_text">
+        <source>When dialing this DTMF code, i want to ...</source>
+        <translation>Quand ce code DTMF est composé, je veux ...</translation>
+    </message>
+    <message id="d1010_2501">
+        <source>&amp;Remote control the answering machine, hearing or deleting my messages.</source>
+        <translation>&amp;Commander le répondeur à distance, écouter ou effacer mes messages.</translation>
+    </message>
+    <message id="d1010_2502">
+        <source>&amp;Enter a new phone number to be called automatically when there are new messages.</source>
+        <translation>&amp;Entrer un nouveau numéro à appeler automatiquement quand il y a de nouveaux messages.</translation>
+    </message>
+    <message id="d1010_2503">
+        <source>Re&amp;boot the computer.</source>
+        <translation>&amp;Redémarrer l'ordinateur.</translation>
+    </message>
+    <message id="d1010_2504">
+        <source>&amp;Turn off the answering machine.</source>
+        <translation>É&amp;teindre le répondeur.</translation>
+    </message>
+    <message id="d1010_2505">
+        <source>&amp;Close the answering machine.</source>
+        <translation>&amp;Fermer le répondeur.</translation>
+    </message>
+    <message id="d1010_2506">
+        <source>&amp;Start an external program:</source>
+        <translation>Lancer un &amp;programme externe :</translation>
+    </message>
+    <message id="d1010_2700">
+        <source>Pr&amp;ogram:</source>
+        <translation>Pr&amp;ogramme :</translation>
+    </message>
+    <message id="d1010_2701">
+        <source>Ar&amp;guments:</source>
+        <translation>Ar&amp;guments :</translation>
+    </message>
+    <message id="x_list_not_written">
+        <source>The list could not be written to %s. Your changes are kept: OK tries again, Cancel discards them.</source>
+        <translation>Impossible d'écrire la liste dans %s. Vos modifications sont toujours là : appuyez sur OK pour réessayer ou sur Annuler pour les abandonner.</translation>
+    </message>
+    <message id="x_caller_not_added">
+        <source>The caller could not be added to %s.</source>
+        <translation>Impossible d'ajouter l'appelant à %s.</translation>
+    </message>
+</context>
 </TS>

@@ -668,4 +668,235 @@ Biztosan törli őket?</translation>
         <translation>Asztali &amp;értesítés megjelenítése minden új üzenetnél</translation>
     </message>
 </context>
+<context>
+    <name>lists</name>
+    <message id="d1005">
+        <source>Ports</source>
+        <translation>Portok</translation>
+    </message>
+    <message id="d1007">
+        <source>Known Callers</source>
+        <translation>Ismert hívók</translation>
+    </message>
+    <message id="d1009">
+        <source>Remote Control Actions</source>
+        <translation>Távvezérlési műveletek</translation>
+    </message>
+    <message id="s522">
+        <source>Description</source>
+        <translation>Leírás</translation>
+    </message>
+    <message id="s523">
+        <source>Calling number (MSN)</source>
+        <translation>Hívott szám (MSN)</translation>
+    </message>
+    <message id="s524">
+        <source>Name</source>
+        <translation>Név</translation>
+    </message>
+    <message id="s525">
+        <source>Calling number</source>
+        <translation>Hívószám</translation>
+    </message>
+    <message id="s526">
+        <source>DTMF code</source>
+        <translation>DTMF-kód</translation>
+    </message>
+    <message id="s527">
+        <source>Action</source>
+        <translation>Művelet</translation>
+    </message>
+    <message id="s528">
+        <source>Port setting</source>
+        <translation>Port beállítása</translation>
+    </message>
+    <message id="s529">
+        <source>Normal</source>
+        <translation>Normál</translation>
+    </message>
+    <message id="s530">
+        <source>Busy</source>
+        <translation>Foglalt</translation>
+    </message>
+    <message id="s531">
+        <source>Refuse</source>
+        <translation>Elutasítás</translation>
+    </message>
+    <message id="s532">
+        <source>Unavailable</source>
+        <translation>Nem elérhető</translation>
+    </message>
+    <message id="s538">
+        <source>Remote control</source>
+        <translation>Távvezérlés</translation>
+    </message>
+    <message id="s539">
+        <source>Reboot computer</source>
+        <translation>Számítógép újraindítása</translation>
+    </message>
+    <message id="s540">
+        <source>Deactivate Parlavo</source>
+        <translation>Parlavo kikapcsolása</translation>
+    </message>
+    <message id="s541">
+        <source>Exit Parlavo</source>
+        <translation>Kilépés a Parlavóból</translation>
+    </message>
+    <message id="s542">
+        <source>Change callback number</source>
+        <translation>Visszahívási szám módosítása</translation>
+    </message>
+    <message id="d1005_214">
+        <source>&amp;New</source>
+        <translation>Ú&amp;j</translation>
+    </message>
+    <message id="d1005_215">
+        <source>&amp;Edit</source>
+        <translation>&amp;Szerkesztés</translation>
+    </message>
+    <message id="d1005_209">
+        <source>&amp;Delete</source>
+        <translation>&amp;Törlés</translation>
+    </message>
+    <message id="mContext_2_214">
+        <source>&amp;New..</source>
+        <translation>Ú&amp;j..</translation>
+    </message>
+    <message id="mContext_2_215">
+        <source>&amp;Edit</source>
+        <translation>&amp;Szerkesztés</translation>
+    </message>
+    <message id="mContext_2_209">
+        <source>&amp;Delete</source>
+        <translation>&amp;Törlés</translation>
+    </message>
+    <message id="mContext_2_216">
+        <source>&amp;Active</source>
+        <translation>&amp;Aktív</translation>
+    </message>
+    <message id="d1006">
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message id="d1008">
+        <source>Caller</source>
+        <translation>Hívó</translation>
+    </message>
+    <message id="d1010">
+        <source>Action</source>
+        <translation>Művelet</translation>
+    </message>
+    <message id="d1006_2409">
+        <source>&amp;Port is enabled</source>
+        <translation>A &amp;port engedélyezve</translation>
+    </message>
+    <message id="d1008_2409">
+        <source>&amp;Entry is enabled</source>
+        <translation>A &amp;bejegyzés engedélyezve</translation>
+    </message>
+    <message id="d1006_2400">
+        <source>&amp;Description:</source>
+        <translation>&amp;Leírás:</translation>
+    </message>
+    <message id="d1006_2401">
+        <source>&amp;Calling number (MSN):</source>
+        <translation>&amp;Hívott szám (MSN):</translation>
+    </message>
+    <message id="d1008_2401">
+        <source>Caller's &amp;phone number:</source>
+        <translation>A hívó &amp;telefonszáma:</translation>
+    </message>
+    <message id="d1006_2406">
+        <source>&amp;Reaction:</source>
+        <translation>&amp;Reakció:</translation>
+    </message>
+    <message id="d1006_hint">
+        <source>Leave the following fields empty to use the corresponding default settings for this port.</source>
+        <translation>Hagyja üresen a következő mezőket, ha ennek a portnak a megfelelő alapértelmezett beállításait szeretné használni.</translation>
+    </message>
+    <message id="d1008_hint">
+        <source>Leave the following fields empty to use the corresponding default settings for this caller.</source>
+        <translation>Hagyja üresen a következő mezőket, ha ennek a hívónak a megfelelő alapértelmezett beállításait szeretné használni.</translation>
+    </message>
+    <message id="d1006_2407">
+        <source>Pick &amp;up after</source>
+        <translation>&amp;Fogadási késleltetés:</translation>
+    </message>
+    <message id="d1006_2408">
+        <source>&amp;Limit record to</source>
+        <translation>Felvétel &amp;max. hossza:</translation>
+    </message>
+    <message id="d1006_seconds">
+        <source>seconds</source>
+        <translation>másodperc</translation>
+    </message>
+    <message id="d1006_2404">
+        <source>&amp;Welcome text:</source>
+        <translation>Ü&amp;dvözlőszöveg:</translation>
+    </message>
+    <message id="d1006_2405">
+        <source>R&amp;ing:</source>
+        <translation>Cs&amp;engetés:</translation>
+    </message>
+    <message id="d1006_2412">
+        <source>&amp;Automatically call me at the following phone number:</source>
+        <translation>&amp;Automatikus visszahívás a következő telefonszámon:</translation>
+    </message>
+    <message id="d1006_2410">
+        <source>Browse ...</source>
+        <translation>Tallózás ...</translation>
+    </message>
+    <message id="d1010_2409">
+        <source>&amp;Action is enabled</source>
+        <translation>A &amp;művelet engedélyezve</translation>
+    </message>
+    <message id="d1010_2500">
+        <source>&amp;DTMF code:</source>
+        <translation>&amp;DTMF-kód:</translation>
+    </message>
+    <message id="d1010_text">
+        <source>When dialing this DTMF code, i want to ...</source>
+        <translation>E DTMF-kód tárcsázásakor ezt szeretném ...</translation>
+    </message>
+    <message id="d1010_2501">
+        <source>&amp;Remote control the answering machine, hearing or deleting my messages.</source>
+        <translation>Az üzenetrögzítő &amp;távvezérlése, üzeneteim meghallgatása vagy törlése.</translation>
+    </message>
+    <message id="d1010_2502">
+        <source>&amp;Enter a new phone number to be called automatically when there are new messages.</source>
+        <translation>Új telefonszám m&amp;egadása, amelyet új üzenetek esetén automatikusan hív.</translation>
+    </message>
+    <message id="d1010_2503">
+        <source>Re&amp;boot the computer.</source>
+        <translation>A számítógép ú&amp;jraindítása.</translation>
+    </message>
+    <message id="d1010_2504">
+        <source>&amp;Turn off the answering machine.</source>
+        <translation>Az üzenetrögzítő &amp;kikapcsolása.</translation>
+    </message>
+    <message id="d1010_2505">
+        <source>&amp;Close the answering machine.</source>
+        <translation>Az üzenetrögzítő &amp;bezárása.</translation>
+    </message>
+    <message id="d1010_2506">
+        <source>&amp;Start an external program:</source>
+        <translation>Külső &amp;program indítása:</translation>
+    </message>
+    <message id="d1010_2700">
+        <source>Pr&amp;ogram:</source>
+        <translation>Pr&amp;ogram:</translation>
+    </message>
+    <message id="d1010_2701">
+        <source>Ar&amp;guments:</source>
+        <translation>&amp;Argumentumok:</translation>
+    </message>
+    <message id="x_list_not_written">
+        <source>The list could not be written to %s. Your changes are kept: OK tries again, Cancel discards them.</source>
+        <translation>A lista nem írható ide: %s. A módosítások még itt vannak: nyomja meg az OK gombot az újrapróbáláshoz, vagy a Mégse gombot az elvetésükhöz.</translation>
+    </message>
+    <message id="x_caller_not_added">
+        <source>The caller could not be added to %s.</source>
+        <translation>A hívót nem sikerült hozzáadni ehhez: %s.</translation>
+    </message>
+</context>
 </TS>

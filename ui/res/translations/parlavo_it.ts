@@ -668,4 +668,235 @@ Eliminarle comunque?</translation>
         <translation>Mostra una &amp;notifica sul desktop per ogni nuovo messaggio</translation>
     </message>
 </context>
+<context>
+    <name>lists</name>
+    <message id="d1005">
+        <source>Ports</source>
+        <translation>Porte</translation>
+    </message>
+    <message id="d1007">
+        <source>Known Callers</source>
+        <translation>Chiamanti conosciuti</translation>
+    </message>
+    <message id="d1009">
+        <source>Remote Control Actions</source>
+        <translation>Azioni di controllo remoto</translation>
+    </message>
+    <message id="s522">
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message id="s523">
+        <source>Calling number (MSN)</source>
+        <translation>Numero chiamato (MSN)</translation>
+    </message>
+    <message id="s524">
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message id="s525">
+        <source>Calling number</source>
+        <translation>Numero chiamante</translation>
+    </message>
+    <message id="s526">
+        <source>DTMF code</source>
+        <translation>Codice DTMF</translation>
+    </message>
+    <message id="s527">
+        <source>Action</source>
+        <translation>Azione</translation>
+    </message>
+    <message id="s528">
+        <source>Port setting</source>
+        <translation>Impostazione porta</translation>
+    </message>
+    <message id="s529">
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message id="s530">
+        <source>Busy</source>
+        <translation>Occupato</translation>
+    </message>
+    <message id="s531">
+        <source>Refuse</source>
+        <translation>Rifiuta</translation>
+    </message>
+    <message id="s532">
+        <source>Unavailable</source>
+        <translation>Non disponibile</translation>
+    </message>
+    <message id="s538">
+        <source>Remote control</source>
+        <translation>Controllo remoto</translation>
+    </message>
+    <message id="s539">
+        <source>Reboot computer</source>
+        <translation>Riavvia il computer</translation>
+    </message>
+    <message id="s540">
+        <source>Deactivate Parlavo</source>
+        <translation>Disattiva Parlavo</translation>
+    </message>
+    <message id="s541">
+        <source>Exit Parlavo</source>
+        <translation>Esci da Parlavo</translation>
+    </message>
+    <message id="s542">
+        <source>Change callback number</source>
+        <translation>Cambia numero di richiamata</translation>
+    </message>
+    <message id="d1005_214">
+        <source>&amp;New</source>
+        <translation>&amp;Nuovo</translation>
+    </message>
+    <message id="d1005_215">
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message id="d1005_209">
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message id="mContext_2_214">
+        <source>&amp;New..</source>
+        <translation>&amp;Nuovo..</translation>
+    </message>
+    <message id="mContext_2_215">
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message id="mContext_2_209">
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message id="mContext_2_216">
+        <source>&amp;Active</source>
+        <translation>&amp;Attivo</translation>
+    </message>
+    <message id="d1006">
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message id="d1008">
+        <source>Caller</source>
+        <translation>Chiamante</translation>
+    </message>
+    <message id="d1010">
+        <source>Action</source>
+        <translation>Azione</translation>
+    </message>
+    <message id="d1006_2409">
+        <source>&amp;Port is enabled</source>
+        <translation>&amp;Porta attivata</translation>
+    </message>
+    <message id="d1008_2409">
+        <source>&amp;Entry is enabled</source>
+        <translation>&amp;Voce attivata</translation>
+    </message>
+    <message id="d1006_2400">
+        <source>&amp;Description:</source>
+        <translation>&amp;Descrizione:</translation>
+    </message>
+    <message id="d1006_2401">
+        <source>&amp;Calling number (MSN):</source>
+        <translation>&amp;Numero chiamato (MSN):</translation>
+    </message>
+    <message id="d1008_2401">
+        <source>Caller's &amp;phone number:</source>
+        <translation>Numero di &amp;telefono del chiamante:</translation>
+    </message>
+    <message id="d1006_2406">
+        <source>&amp;Reaction:</source>
+        <translation>&amp;Reazione:</translation>
+    </message>
+    <message id="d1006_hint">
+        <source>Leave the following fields empty to use the corresponding default settings for this port.</source>
+        <translation>Lasciare vuoti i campi seguenti per usare le impostazioni predefinite corrispondenti di questa porta.</translation>
+    </message>
+    <message id="d1008_hint">
+        <source>Leave the following fields empty to use the corresponding default settings for this caller.</source>
+        <translation>Lasciare vuoti i campi seguenti per usare le impostazioni predefinite corrispondenti di questo chiamante.</translation>
+    </message>
+    <message id="d1006_2407">
+        <source>Pick &amp;up after</source>
+        <translation>Rispondi d&amp;opo</translation>
+    </message>
+    <message id="d1006_2408">
+        <source>&amp;Limit record to</source>
+        <translation>&amp;Limita registrazione a</translation>
+    </message>
+    <message id="d1006_seconds">
+        <source>seconds</source>
+        <translation>secondi</translation>
+    </message>
+    <message id="d1006_2404">
+        <source>&amp;Welcome text:</source>
+        <translation>Messaggio di &amp;benvenuto:</translation>
+    </message>
+    <message id="d1006_2405">
+        <source>R&amp;ing:</source>
+        <translation>S&amp;quillo:</translation>
+    </message>
+    <message id="d1006_2412">
+        <source>&amp;Automatically call me at the following phone number:</source>
+        <translation>Chiamami &amp;automaticamente al seguente numero di telefono:</translation>
+    </message>
+    <message id="d1006_2410">
+        <source>Browse ...</source>
+        <translation>Sfoglia ...</translation>
+    </message>
+    <message id="d1010_2409">
+        <source>&amp;Action is enabled</source>
+        <translation>&amp;Azione attivata</translation>
+    </message>
+    <message id="d1010_2500">
+        <source>&amp;DTMF code:</source>
+        <translation>Codice &amp;DTMF:</translation>
+    </message>
+    <message id="d1010_text">
+        <source>When dialing this DTMF code, i want to ...</source>
+        <translation>Quando viene composto questo codice DTMF, voglio ...</translation>
+    </message>
+    <message id="d1010_2501">
+        <source>&amp;Remote control the answering machine, hearing or deleting my messages.</source>
+        <translation>&amp;Controllare a distanza la segreteria, ascoltare o eliminare i miei messaggi.</translation>
+    </message>
+    <message id="d1010_2502">
+        <source>&amp;Enter a new phone number to be called automatically when there are new messages.</source>
+        <translation>&amp;Inserire un nuovo numero di telefono da chiamare automaticamente quando ci sono nuovi messaggi.</translation>
+    </message>
+    <message id="d1010_2503">
+        <source>Re&amp;boot the computer.</source>
+        <translation>&amp;Riavviare il computer.</translation>
+    </message>
+    <message id="d1010_2504">
+        <source>&amp;Turn off the answering machine.</source>
+        <translation>&amp;Spegnere la segreteria.</translation>
+    </message>
+    <message id="d1010_2505">
+        <source>&amp;Close the answering machine.</source>
+        <translation>C&amp;hiudere la segreteria.</translation>
+    </message>
+    <message id="d1010_2506">
+        <source>&amp;Start an external program:</source>
+        <translation>Avviare un &amp;programma esterno:</translation>
+    </message>
+    <message id="d1010_2700">
+        <source>Pr&amp;ogram:</source>
+        <translation>Pr&amp;ogramma:</translation>
+    </message>
+    <message id="d1010_2701">
+        <source>Ar&amp;guments:</source>
+        <translation>Ar&amp;gomenti:</translation>
+    </message>
+    <message id="x_list_not_written">
+        <source>The list could not be written to %s. Your changes are kept: OK tries again, Cancel discards them.</source>
+        <translation>Impossibile scrivere l'elenco in %s. Le modifiche sono ancora qui: premere OK per riprovare o Annulla per scartarle.</translation>
+    </message>
+    <message id="x_caller_not_added">
+        <source>The caller could not be added to %s.</source>
+        <translation>Impossibile aggiungere il chiamante a %s.</translation>
+    </message>
+</context>
 </TS>

@@ -668,4 +668,235 @@ Er du sikker på at du vil slette dem likevel?</translation>
         <translation>Vis et skrivebords&amp;varsel for hver ny melding</translation>
     </message>
 </context>
+<context>
+    <name>lists</name>
+    <message id="d1005">
+        <source>Ports</source>
+        <translation>Porter</translation>
+    </message>
+    <message id="d1007">
+        <source>Known Callers</source>
+        <translation>Kjente innringere</translation>
+    </message>
+    <message id="d1009">
+        <source>Remote Control Actions</source>
+        <translation>Fjernstyringshandlinger</translation>
+    </message>
+    <message id="s522">
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message id="s523">
+        <source>Calling number (MSN)</source>
+        <translation>Oppringt nummer (MSN)</translation>
+    </message>
+    <message id="s524">
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message id="s525">
+        <source>Calling number</source>
+        <translation>Innringers nummer</translation>
+    </message>
+    <message id="s526">
+        <source>DTMF code</source>
+        <translation>DTMF-kode</translation>
+    </message>
+    <message id="s527">
+        <source>Action</source>
+        <translation>Handling</translation>
+    </message>
+    <message id="s528">
+        <source>Port setting</source>
+        <translation>Portinnstilling</translation>
+    </message>
+    <message id="s529">
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message id="s530">
+        <source>Busy</source>
+        <translation>Opptatt</translation>
+    </message>
+    <message id="s531">
+        <source>Refuse</source>
+        <translation>Avvis</translation>
+    </message>
+    <message id="s532">
+        <source>Unavailable</source>
+        <translation>Utilgjengelig</translation>
+    </message>
+    <message id="s538">
+        <source>Remote control</source>
+        <translation>Fjernstyring</translation>
+    </message>
+    <message id="s539">
+        <source>Reboot computer</source>
+        <translation>Start datamaskinen på nytt</translation>
+    </message>
+    <message id="s540">
+        <source>Deactivate Parlavo</source>
+        <translation>Deaktiver Parlavo</translation>
+    </message>
+    <message id="s541">
+        <source>Exit Parlavo</source>
+        <translation>Avslutt Parlavo</translation>
+    </message>
+    <message id="s542">
+        <source>Change callback number</source>
+        <translation>Endre tilbakeringingsnummer</translation>
+    </message>
+    <message id="d1005_214">
+        <source>&amp;New</source>
+        <translation>&amp;Ny</translation>
+    </message>
+    <message id="d1005_215">
+        <source>&amp;Edit</source>
+        <translation>R&amp;ediger</translation>
+    </message>
+    <message id="d1005_209">
+        <source>&amp;Delete</source>
+        <translation>&amp;Slett</translation>
+    </message>
+    <message id="mContext_2_214">
+        <source>&amp;New..</source>
+        <translation>&amp;Ny..</translation>
+    </message>
+    <message id="mContext_2_215">
+        <source>&amp;Edit</source>
+        <translation>R&amp;ediger</translation>
+    </message>
+    <message id="mContext_2_209">
+        <source>&amp;Delete</source>
+        <translation>&amp;Slett</translation>
+    </message>
+    <message id="mContext_2_216">
+        <source>&amp;Active</source>
+        <translation>&amp;Aktiv</translation>
+    </message>
+    <message id="d1006">
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message id="d1008">
+        <source>Caller</source>
+        <translation>Innringer</translation>
+    </message>
+    <message id="d1010">
+        <source>Action</source>
+        <translation>Handling</translation>
+    </message>
+    <message id="d1006_2409">
+        <source>&amp;Port is enabled</source>
+        <translation>&amp;Porten er aktivert</translation>
+    </message>
+    <message id="d1008_2409">
+        <source>&amp;Entry is enabled</source>
+        <translation>&amp;Oppføringen er aktivert</translation>
+    </message>
+    <message id="d1006_2400">
+        <source>&amp;Description:</source>
+        <translation>&amp;Beskrivelse:</translation>
+    </message>
+    <message id="d1006_2401">
+        <source>&amp;Calling number (MSN):</source>
+        <translation>Oppringt &amp;nummer (MSN):</translation>
+    </message>
+    <message id="d1008_2401">
+        <source>Caller's &amp;phone number:</source>
+        <translation>Innringerens &amp;telefonnummer:</translation>
+    </message>
+    <message id="d1006_2406">
+        <source>&amp;Reaction:</source>
+        <translation>&amp;Reaksjon:</translation>
+    </message>
+    <message id="d1006_hint">
+        <source>Leave the following fields empty to use the corresponding default settings for this port.</source>
+        <translation>La følgende felt stå tomme for å bruke de tilsvarende standardinnstillingene for denne porten.</translation>
+    </message>
+    <message id="d1008_hint">
+        <source>Leave the following fields empty to use the corresponding default settings for this caller.</source>
+        <translation>La følgende felt stå tomme for å bruke de tilsvarende standardinnstillingene for denne innringeren.</translation>
+    </message>
+    <message id="d1006_2407">
+        <source>Pick &amp;up after</source>
+        <translation>&amp;Løft av etter</translation>
+    </message>
+    <message id="d1006_2408">
+        <source>&amp;Limit record to</source>
+        <translation>Be&amp;grens opptak til</translation>
+    </message>
+    <message id="d1006_seconds">
+        <source>seconds</source>
+        <translation>sekunder</translation>
+    </message>
+    <message id="d1006_2404">
+        <source>&amp;Welcome text:</source>
+        <translation>&amp;Velkomsttekst:</translation>
+    </message>
+    <message id="d1006_2405">
+        <source>R&amp;ing:</source>
+        <translation>R&amp;ingelyd:</translation>
+    </message>
+    <message id="d1006_2412">
+        <source>&amp;Automatically call me at the following phone number:</source>
+        <translation>Ring meg a&amp;utomatisk på følgende telefonnummer:</translation>
+    </message>
+    <message id="d1006_2410">
+        <source>Browse ...</source>
+        <translation>Bla gjennom ...</translation>
+    </message>
+    <message id="d1010_2409">
+        <source>&amp;Action is enabled</source>
+        <translation>&amp;Handlingen er aktivert</translation>
+    </message>
+    <message id="d1010_2500">
+        <source>&amp;DTMF code:</source>
+        <translation>&amp;DTMF-kode:</translation>
+    </message>
+    <message id="d1010_text">
+        <source>When dialing this DTMF code, i want to ...</source>
+        <translation>Når denne DTMF-koden tastes, vil jeg ...</translation>
+    </message>
+    <message id="d1010_2501">
+        <source>&amp;Remote control the answering machine, hearing or deleting my messages.</source>
+        <translation>&amp;Fjernstyre telefonsvareren, høre eller slette meldingene mine.</translation>
+    </message>
+    <message id="d1010_2502">
+        <source>&amp;Enter a new phone number to be called automatically when there are new messages.</source>
+        <translation>Skrive inn et nytt telefonnummer som &amp;ringes automatisk når det kommer nye meldinger.</translation>
+    </message>
+    <message id="d1010_2503">
+        <source>Re&amp;boot the computer.</source>
+        <translation>Starte datamaskinen på n&amp;ytt.</translation>
+    </message>
+    <message id="d1010_2504">
+        <source>&amp;Turn off the answering machine.</source>
+        <translation>Slå &amp;av telefonsvareren.</translation>
+    </message>
+    <message id="d1010_2505">
+        <source>&amp;Close the answering machine.</source>
+        <translation>&amp;Lukke telefonsvareren.</translation>
+    </message>
+    <message id="d1010_2506">
+        <source>&amp;Start an external program:</source>
+        <translation>&amp;Starte et eksternt program:</translation>
+    </message>
+    <message id="d1010_2700">
+        <source>Pr&amp;ogram:</source>
+        <translation>Pr&amp;ogram:</translation>
+    </message>
+    <message id="d1010_2701">
+        <source>Ar&amp;guments:</source>
+        <translation>Ar&amp;gumenter:</translation>
+    </message>
+    <message id="x_list_not_written">
+        <source>The list could not be written to %s. Your changes are kept: OK tries again, Cancel discards them.</source>
+        <translation>Listen kunne ikke skrives til %s. Endringene dine er fortsatt her: trykk OK for å prøve igjen eller Avbryt for å forkaste dem.</translation>
+    </message>
+    <message id="x_caller_not_added">
+        <source>The caller could not be added to %s.</source>
+        <translation>Innringeren kunne ikke legges til i %s.</translation>
+    </message>
+</context>
 </TS>

@@ -668,4 +668,235 @@ Weet u zeker dat u ze toch wilt verwijderen?</translation>
         <translation>Een &amp;melding op het bureaublad tonen voor elk nieuw bericht</translation>
     </message>
 </context>
+<context>
+    <name>lists</name>
+    <message id="d1005">
+        <source>Ports</source>
+        <translation>Poorten</translation>
+    </message>
+    <message id="d1007">
+        <source>Known Callers</source>
+        <translation>Bekende bellers</translation>
+    </message>
+    <message id="d1009">
+        <source>Remote Control Actions</source>
+        <translation>Acties voor afstandsbediening</translation>
+    </message>
+    <message id="s522">
+        <source>Description</source>
+        <translation>Beschrijving</translation>
+    </message>
+    <message id="s523">
+        <source>Calling number (MSN)</source>
+        <translation>Gebeld nummer (MSN)</translation>
+    </message>
+    <message id="s524">
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message id="s525">
+        <source>Calling number</source>
+        <translation>Nummer beller</translation>
+    </message>
+    <message id="s526">
+        <source>DTMF code</source>
+        <translation>DTMF-code</translation>
+    </message>
+    <message id="s527">
+        <source>Action</source>
+        <translation>Actie</translation>
+    </message>
+    <message id="s528">
+        <source>Port setting</source>
+        <translation>Poortinstelling</translation>
+    </message>
+    <message id="s529">
+        <source>Normal</source>
+        <translation>Normaal</translation>
+    </message>
+    <message id="s530">
+        <source>Busy</source>
+        <translation>Bezet</translation>
+    </message>
+    <message id="s531">
+        <source>Refuse</source>
+        <translation>Weigeren</translation>
+    </message>
+    <message id="s532">
+        <source>Unavailable</source>
+        <translation>Onbereikbaar</translation>
+    </message>
+    <message id="s538">
+        <source>Remote control</source>
+        <translation>Afstandsbediening</translation>
+    </message>
+    <message id="s539">
+        <source>Reboot computer</source>
+        <translation>Computer opnieuw opstarten</translation>
+    </message>
+    <message id="s540">
+        <source>Deactivate Parlavo</source>
+        <translation>Parlavo uitschakelen</translation>
+    </message>
+    <message id="s541">
+        <source>Exit Parlavo</source>
+        <translation>Parlavo afsluiten</translation>
+    </message>
+    <message id="s542">
+        <source>Change callback number</source>
+        <translation>Terugbelnummer wijzigen</translation>
+    </message>
+    <message id="d1005_214">
+        <source>&amp;New</source>
+        <translation>&amp;Nieuw</translation>
+    </message>
+    <message id="d1005_215">
+        <source>&amp;Edit</source>
+        <translation>&amp;Bewerken</translation>
+    </message>
+    <message id="d1005_209">
+        <source>&amp;Delete</source>
+        <translation>&amp;Verwijderen</translation>
+    </message>
+    <message id="mContext_2_214">
+        <source>&amp;New..</source>
+        <translation>&amp;Nieuw..</translation>
+    </message>
+    <message id="mContext_2_215">
+        <source>&amp;Edit</source>
+        <translation>&amp;Bewerken</translation>
+    </message>
+    <message id="mContext_2_209">
+        <source>&amp;Delete</source>
+        <translation>&amp;Verwijderen</translation>
+    </message>
+    <message id="mContext_2_216">
+        <source>&amp;Active</source>
+        <translation>&amp;Actief</translation>
+    </message>
+    <message id="d1006">
+        <source>Port</source>
+        <translation>Poort</translation>
+    </message>
+    <message id="d1008">
+        <source>Caller</source>
+        <translation>Beller</translation>
+    </message>
+    <message id="d1010">
+        <source>Action</source>
+        <translation>Actie</translation>
+    </message>
+    <message id="d1006_2409">
+        <source>&amp;Port is enabled</source>
+        <translation>&amp;Poort is ingeschakeld</translation>
+    </message>
+    <message id="d1008_2409">
+        <source>&amp;Entry is enabled</source>
+        <translation>&amp;Item is ingeschakeld</translation>
+    </message>
+    <message id="d1006_2400">
+        <source>&amp;Description:</source>
+        <translation>&amp;Beschrijving:</translation>
+    </message>
+    <message id="d1006_2401">
+        <source>&amp;Calling number (MSN):</source>
+        <translation>Gebeld &amp;nummer (MSN):</translation>
+    </message>
+    <message id="d1008_2401">
+        <source>Caller's &amp;phone number:</source>
+        <translation>&amp;Telefoonnummer van de beller:</translation>
+    </message>
+    <message id="d1006_2406">
+        <source>&amp;Reaction:</source>
+        <translation>&amp;Reactie:</translation>
+    </message>
+    <message id="d1006_hint">
+        <source>Leave the following fields empty to use the corresponding default settings for this port.</source>
+        <translation>Laat de volgende velden leeg om de bijbehorende standaardinstellingen voor deze poort te gebruiken.</translation>
+    </message>
+    <message id="d1008_hint">
+        <source>Leave the following fields empty to use the corresponding default settings for this caller.</source>
+        <translation>Laat de volgende velden leeg om de bijbehorende standaardinstellingen voor deze beller te gebruiken.</translation>
+    </message>
+    <message id="d1006_2407">
+        <source>Pick &amp;up after</source>
+        <translation>&amp;Opnemen na</translation>
+    </message>
+    <message id="d1006_2408">
+        <source>&amp;Limit record to</source>
+        <translation>Opname b&amp;eperken tot</translation>
+    </message>
+    <message id="d1006_seconds">
+        <source>seconds</source>
+        <translation>seconden</translation>
+    </message>
+    <message id="d1006_2404">
+        <source>&amp;Welcome text:</source>
+        <translation>&amp;Welkomsttekst:</translation>
+    </message>
+    <message id="d1006_2405">
+        <source>R&amp;ing:</source>
+        <translation>Be&amp;ltoon:</translation>
+    </message>
+    <message id="d1006_2412">
+        <source>&amp;Automatically call me at the following phone number:</source>
+        <translation>Mij a&amp;utomatisch bellen op het volgende telefoonnummer:</translation>
+    </message>
+    <message id="d1006_2410">
+        <source>Browse ...</source>
+        <translation>Bladeren ...</translation>
+    </message>
+    <message id="d1010_2409">
+        <source>&amp;Action is enabled</source>
+        <translation>&amp;Actie is ingeschakeld</translation>
+    </message>
+    <message id="d1010_2500">
+        <source>&amp;DTMF code:</source>
+        <translation>&amp;DTMF-code:</translation>
+    </message>
+    <message id="d1010_text">
+        <source>When dialing this DTMF code, i want to ...</source>
+        <translation>Bij het kiezen van deze DTMF-code wil ik ...</translation>
+    </message>
+    <message id="d1010_2501">
+        <source>&amp;Remote control the answering machine, hearing or deleting my messages.</source>
+        <translation>Het antwoordapparaat op afstand &amp;bedienen, mijn berichten beluisteren of verwijderen.</translation>
+    </message>
+    <message id="d1010_2502">
+        <source>&amp;Enter a new phone number to be called automatically when there are new messages.</source>
+        <translation>Een nieuw telefoonnummer &amp;invoeren dat automatisch wordt gebeld als er nieuwe berichten zijn.</translation>
+    </message>
+    <message id="d1010_2503">
+        <source>Re&amp;boot the computer.</source>
+        <translation>De computer opnieuw o&amp;pstarten.</translation>
+    </message>
+    <message id="d1010_2504">
+        <source>&amp;Turn off the answering machine.</source>
+        <translation>Het antwoordapparaat &amp;uitschakelen.</translation>
+    </message>
+    <message id="d1010_2505">
+        <source>&amp;Close the answering machine.</source>
+        <translation>Het antwoordapparaat &amp;sluiten.</translation>
+    </message>
+    <message id="d1010_2506">
+        <source>&amp;Start an external program:</source>
+        <translation>Een &amp;extern programma starten:</translation>
+    </message>
+    <message id="d1010_2700">
+        <source>Pr&amp;ogram:</source>
+        <translation>Pr&amp;ogramma:</translation>
+    </message>
+    <message id="d1010_2701">
+        <source>Ar&amp;guments:</source>
+        <translation>Ar&amp;gumenten:</translation>
+    </message>
+    <message id="x_list_not_written">
+        <source>The list could not be written to %s. Your changes are kept: OK tries again, Cancel discards them.</source>
+        <translation>De lijst kon niet naar %s worden geschreven. Uw wijzigingen zijn er nog: druk op OK om het opnieuw te proberen of op Annuleren om ze te verwerpen.</translation>
+    </message>
+    <message id="x_caller_not_added">
+        <source>The caller could not be added to %s.</source>
+        <translation>De beller kon niet aan %s worden toegevoegd.</translation>
+    </message>
+</context>
 </TS>
