@@ -74,7 +74,8 @@ void DisposeOfFile(const std::string& name) {
 void OpenSettings(MainWindow* window, const WindowServices& services) {
   SettingsServices settings;
   settings.openFileName = services.openFileName;
-  settings.openList = [window](int command, QWidget*) { window->RunCommand(command); };
+  // The list dialogs open over the page whose button asked for them.
+  settings.openList = [services](int command, QWidget* owner) { ShowListEditor(command, owner, services); };
   if (ShowSettings(window, settings)) engine::AnswerListen();
 }
 
