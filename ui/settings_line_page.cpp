@@ -87,33 +87,33 @@ SettingsLinePage::SettingsLinePage(const ProductPageServices& services, QWidget*
   page->addLayout(driverForm);
 
   //% "Modem"
-  auto* modemGroup = new QGroupBox(qtTrId("x_modem_group"), this);
-  auto* modem = new QFormLayout(modemGroup);
-  searchFrom_ = ForKey(keys::kModemSearchFromCom.name, new QComboBox(modemGroup));
-  searchTo_ = ForKey(keys::kModemSearchToCom.name, new QComboBox(modemGroup));
+  modemGroup_ = new QGroupBox(qtTrId("x_modem_group"), this);
+  auto* modem = new QFormLayout(modemGroup_);
+  searchFrom_ = ForKey(keys::kModemSearchFromCom.name, new QComboBox(modemGroup_));
+  searchTo_ = ForKey(keys::kModemSearchToCom.name, new QComboBox(modemGroup_));
   auto* range = new QHBoxLayout;
   range->addWidget(searchFrom_, 1);
   //% "to"
-  range->addWidget(new QLabel(qtTrId("x_modem_to"), modemGroup));
+  range->addWidget(new QLabel(qtTrId("x_modem_to"), modemGroup_));
   range->addWidget(searchTo_, 1);
   //% "Search ports from:"
   modem->addRow(qtTrId("x_modem_from"), range);
-  devices_ = ForKey(keys::kParlavoComDevices.name, new QLineEdit(modemGroup));
+  devices_ = ForKey(keys::kParlavoComDevices.name, new QLineEdit(modemGroup_));
   devices_->setPlaceholderText(QStringLiteral("/dev/ttyACM0,/dev/ttyUSB0"));
   //% "Devices of COM9 and up, separated by commas:"
-  modem->addRow(NewHint(qtTrId("x_modem_devices"), modemGroup));
+  modem->addRow(NewHint(qtTrId("x_modem_devices"), modemGroup_));
   modem->addRow(devices_);
-  bitrate_ = ForKey(keys::kModemBitrate.name, new QSpinBox(modemGroup));
+  bitrate_ = ForKey(keys::kModemBitrate.name, new QSpinBox(modemGroup_));
   bitrate_->setRange(300, 921600);
   //% "Bit rate:"
   modem->addRow(qtTrId("x_modem_bitrate"), bitrate_);
-  initString_ = ForKey(keys::kModemInitString.name, new QLineEdit(modemGroup));
+  initString_ = ForKey(keys::kModemInitString.name, new QLineEdit(modemGroup_));
   //% "Initialisation command:"
   modem->addRow(qtTrId("x_modem_init"), initString_);
-  ringString_ = ForKey(keys::kModemRingString.name, new QLineEdit(modemGroup));
+  ringString_ = ForKey(keys::kModemRingString.name, new QLineEdit(modemGroup_));
   //% "Ring text:"
   modem->addRow(qtTrId("x_modem_ring"), ringString_);
-  page->addWidget(modemGroup);
+  page->addWidget(modemGroup_);
 
   //% "DTMF keys"
   auto* keysGroup = new QGroupBox(qtTrId("x_keys_group"), this);
@@ -142,6 +142,8 @@ SettingsLinePage::SettingsLinePage(const ProductPageServices& services, QWidget*
   page->addWidget(problems_);
   page->addStretch();
 
+  // The modem's settings matter only with the modem chosen.
+  connect(driver_, &QComboBox::currentIndexChanged, this, &SettingsLinePage::ShowModemGroup);
   const auto recheck = [this] { ShowProblems(problems_, Problems()); };
   connect(devices_, &QLineEdit::textChanged, this, [this, recheck] {
     ListPorts(searchFrom_->currentData().toInt(), searchTo_->currentData().toInt());
@@ -153,6 +155,8 @@ SettingsLinePage::SettingsLinePage(const ProductPageServices& services, QWidget*
 
 //% "Line"
 QString SettingsLinePage::Title() const { return qtTrId("x_line_title"); }
+
+void SettingsLinePage::ShowModemGroup() { modemGroup_->setEnabled(driver_->currentData().toInt() == kDriverModem); }
 
 void SettingsLinePage::ListPorts(int from, int to) {
   const int last = std::max({modem::kBuiltInPorts + ListedPorts(devices_->text()), from, to});
@@ -168,6 +172,7 @@ void SettingsLinePage::ListPorts(int from, int to) {
 void SettingsLinePage::Fill() {
   storedDriver_ = CfgRead(keys::kComDevice);
   driver_->setCurrentIndex(driver_->findData(DriverKind(storedDriver_)));
+  ShowModemGroup();
   devices_->setText(QString::fromStdString(CfgRead(keys::kParlavoComDevices)));
   const int from = std::clamp(CfgRead(keys::kModemSearchFromCom), 1, kHighestPort);
   const int to = std::clamp(CfgRead(keys::kModemSearchToCom), 1, kHighestPort);

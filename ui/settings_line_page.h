@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
@@ -33,10 +34,13 @@ class SettingsLinePage : public SettingsPage {
   bool DevicesValid() const;
   // Lists the ports in both search combos for the devices typed and selects `from` and `to`.
   void ListPorts(int from, int to);
+  // The modem's settings are enabled only while the modem is the chosen driver.
+  void ShowModemGroup();
 
   ProductPageServices services_;
   int storedDriver_ = 0;
   QComboBox* driver_;
+  QGroupBox* modemGroup_;
   QComboBox* searchFrom_;
   QComboBox* searchTo_;
   QLineEdit* devices_;

@@ -155,6 +155,9 @@ TEST_F(ProductPagesTest, LineDriverKeepsItsStoredValueWhileItsKindStaysChosen) {
     dir_.Write("PARLAVO.CFG", "com_device=" + std::to_string(c.stored) + "\n");
     PageOf("com_device").Fill();
     EXPECT_EQ(Shown("com_device").toInt(), c.shown) << c.stored;
+    EXPECT_EQ(PageOf("com_device").findChild<QWidget*>("parlavo_com_devices")->isEnabledTo(&PageOf("com_device")),
+              c.shown == 3)
+        << "the modem's settings only for the modem";
     Set("com_device", QString::number(c.chosen));
     PageOf("com_device").Apply();
     EXPECT_EQ(Key("com_device"), std::to_string(c.written)) << c.stored << " -> " << c.chosen;
