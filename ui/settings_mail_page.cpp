@@ -190,6 +190,19 @@ void SettingsMailPage::Apply() {
   ReportUnsaved(services_, this, problems);
 }
 
+mail::MailSettings SettingsMailPage::ShownSettings() const {
+  mail::MailSettings settings;
+  settings.server = server_->text().trimmed().toStdString();
+  settings.user = user_->text().trimmed().toStdString();
+  settings.to = mail::SplitAddresses(to_->text().toStdString());
+  const QString from = from_->text().trimmed();
+  settings.from = from.isEmpty() && !settings.to.empty() ? settings.to.front() : from.toStdString();
+  settings.caFile = caFile_->Text().toStdString();
+  settings.requireTls = requireTls_->isChecked();
+  settings.insecure = insecure_->isChecked();
+  return settings;
+}
+
 // Sends the test mail with the values the page shows (the typed password, else
 // the stored one) on a thread of its own, so the window stays responsive; the
 // configuration is not touched, so Cancel still leaves everything as it was.
@@ -201,19 +214,11 @@ void SettingsMailPage::SendTestMail() {
   const QString to = to_->text().trimmed();
   if (!problems.isEmpty() || !IsMailServerUrl(server) || !IsMailAddressList(to)) {
     QStringList shown = problems;
-    //% "Mail every new message: needs a server and at least one recipient."
-    if (shown.isEmpty()) shown << qtTrId("x_mail_needs");
+    //% "A test mail needs a server and at least one recipient."
+    if (shown.isEmpty()) shown << qtTrId("x_mail_test_needs");
     services_.messageBox(this, shown.join(QLatin1Char('\n')), caption, MB_OK | MB_ICONEXCLAMATION);
     return;
   }
-  mail::MailSettings settings;
-  settings.server = server.toStdString();
-  settings.user = user_->text().trimmed().toStdString();
-  settings.to = mail::SplitAddresses(to.toStdString());
-  settings.from = from_->text().trimmed().isEmpty() ? settings.to.front() : from_->text().trimmed().toStdString();
-  settings.caFile = caFile_->Text().toStdString();
-  settings.requireTls = requireTls_->isChecked();
-  settings.insecure = insecure_->isChecked();
   std::optional<std::string> password;
   if (!password_->Typed().isEmpty()) {
     password = password_->Typed().toStdString();
@@ -225,6 +230,7 @@ void SettingsMailPage::SendTestMail() {
     }
     password = std::move(stored.password);
   }
+  const mail::MailSettings settings = ShownSettings();
 
   test_->setEnabled(false);
   busy_->show();

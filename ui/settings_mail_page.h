@@ -2,6 +2,7 @@
 // The Mail page: every new message mailed (the mail_* keys), the password
 // kept in mail.pwd, and a test mail sent with what the page shows.
 
+#include "mail/mail_settings.h"
 #include "ui/product_page_parts.h"
 #include "ui/settings_page.h"
 
@@ -29,6 +30,8 @@ class SettingsMailPage : public SettingsPage {
 
  private:
   QStringList Problems() const;
+  // The server settings as the page shows them, for the test mail.
+  mail::MailSettings ShownSettings() const;
   void SendTestMail();
   void ShowPassword();
 

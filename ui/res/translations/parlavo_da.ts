@@ -756,5 +756,9 @@ Er du sikker på, at du vil slette dem alligevel?</translation>
         <source>Wrong codes in 24 hours that switch remote control off:</source>
         <translation>Forkerte koder på 24 timer, der slår fjernbetjening fra:</translation>
     </message>
+    <message id="x_mail_test_needs">
+        <source>A test mail needs a server and at least one recipient.</source>
+        <translation>En testmail kræver en server og mindst én modtager.</translation>
+    </message>
 </context>
 </TS>

@@ -756,5 +756,9 @@ Möchten Sie sie trotzdem löschen?</translation>
         <source>Wrong codes in 24 hours that switch remote control off:</source>
         <translation>Falsche Codes in 24 Stunden, die die Fernabfrage ausschalten:</translation>
     </message>
+    <message id="x_mail_test_needs">
+        <source>A test mail needs a server and at least one recipient.</source>
+        <translation>Eine Test-E-Mail braucht einen Server und mindestens einen Empfänger.</translation>
+    </message>
 </context>
 </TS>

@@ -756,5 +756,9 @@ Are you sure you want to delete them anyway?</translation>
         <source>Wrong codes in 24 hours that switch remote control off:</source>
         <translation>Wrong codes in 24 hours that switch remote control off:</translation>
     </message>
+    <message id="x_mail_test_needs">
+        <source>A test mail needs a server and at least one recipient.</source>
+        <translation>A test mail needs a server and at least one recipient.</translation>
+    </message>
 </context>
 </TS>

@@ -756,5 +756,9 @@ Are you sure you want to delete them anyway?</source>
         <source>Wrong codes in 24 hours that switch remote control off:</source>
         <translation>Códigos erróneos en 24 horas que desactivan el control remoto:</translation>
     </message>
+    <message id="x_mail_test_needs">
+        <source>A test mail needs a server and at least one recipient.</source>
+        <translation>Un correo de prueba necesita un servidor y al menos un destinatario.</translation>
+    </message>
 </context>
 </TS>

@@ -756,5 +756,9 @@ Haluatko silti poistaa ne?</translation>
         <source>Wrong codes in 24 hours that switch remote control off:</source>
         <translation>Väärät koodit 24 tunnissa, jotka poistavat etäohjauksen käytöstä:</translation>
     </message>
+    <message id="x_mail_test_needs">
+        <source>A test mail needs a server and at least one recipient.</source>
+        <translation>Testiviesti tarvitsee palvelimen ja vähintään yhden vastaanottajan.</translation>
+    </message>
 </context>
 </TS>

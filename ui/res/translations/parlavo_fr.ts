@@ -756,5 +756,9 @@ Voulez-vous vraiment les supprimer quand même ?</translation>
         <source>Wrong codes in 24 hours that switch remote control off:</source>
         <translation>Codes erronés en 24 heures qui désactivent la commande à distance :</translation>
     </message>
+    <message id="x_mail_test_needs">
+        <source>A test mail needs a server and at least one recipient.</source>
+        <translation>Un e-mail de test nécessite un serveur et au moins un destinataire.</translation>
+    </message>
 </context>
 </TS>

@@ -756,5 +756,9 @@ Biztosan törli őket?</translation>
         <source>Wrong codes in 24 hours that switch remote control off:</source>
         <translation>Távvezérlést kikapcsoló hibás kódok száma 24 óra alatt:</translation>
     </message>
+    <message id="x_mail_test_needs">
+        <source>A test mail needs a server and at least one recipient.</source>
+        <translation>A tesztlevélhez kiszolgáló és legalább egy címzett szükséges.</translation>
+    </message>
 </context>
 </TS>

@@ -756,5 +756,9 @@ Eliminarle comunque?</translation>
         <source>Wrong codes in 24 hours that switch remote control off:</source>
         <translation>Codici errati in 24 ore che disattivano il controllo remoto:</translation>
     </message>
+    <message id="x_mail_test_needs">
+        <source>A test mail needs a server and at least one recipient.</source>
+        <translation>Un'e-mail di prova richiede un server e almeno un destinatario.</translation>
+    </message>
 </context>
 </TS>

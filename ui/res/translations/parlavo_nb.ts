@@ -756,5 +756,9 @@ Er du sikker på at du vil slette dem likevel?</translation>
         <source>Wrong codes in 24 hours that switch remote control off:</source>
         <translation>Feil koder på 24 timer som slår av fjernstyring:</translation>
     </message>
+    <message id="x_mail_test_needs">
+        <source>A test mail needs a server and at least one recipient.</source>
+        <translation>En testmelding krever en server og minst én mottaker.</translation>
+    </message>
 </context>
 </TS>

@@ -756,5 +756,9 @@ Weet u zeker dat u ze toch wilt verwijderen?</translation>
         <source>Wrong codes in 24 hours that switch remote control off:</source>
         <translation>Verkeerde codes binnen 24 uur die de afstandsbediening uitschakelen:</translation>
     </message>
+    <message id="x_mail_test_needs">
+        <source>A test mail needs a server and at least one recipient.</source>
+        <translation>Een testmail vereist een server en minstens één ontvanger.</translation>
+    </message>
 </context>
 </TS>

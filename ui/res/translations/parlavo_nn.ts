@@ -756,5 +756,9 @@ Er du sikker på at du vil slette dei likevel?</translation>
         <source>Wrong codes in 24 hours that switch remote control off:</source>
         <translation>Feil kodar på 24 timar som slår av fjernstyring:</translation>
     </message>
+    <message id="x_mail_test_needs">
+        <source>A test mail needs a server and at least one recipient.</source>
+        <translation>Ei testmelding krev ein tenar og minst éin mottakar.</translation>
+    </message>
 </context>
 </TS>
