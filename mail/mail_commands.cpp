@@ -26,15 +26,18 @@ bool ReadLine(std::FILE* in, std::string& line) {
 }  // namespace
 
 std::string SendTestMail(int lcid) {
-  const MailSettings settings = ReadMailSettings();
   const PasswordRead password = ReadMailPassword();
   if (!password.error.empty()) return password.error;
+  return SendTestMail(lcid, ReadMailSettings(), password.password);
+}
+
+std::string SendTestMail(int lcid, const MailSettings& settings, const std::optional<std::string>& password) {
   SpoolMail mail;
   mail.subject = std::string(TextsFor(lcid).testSubject);
   mail.body = std::string(TextsFor(lcid).testBody) + "\n";
   mail.messageId = NewMessageId(settings.from);
   mail.date = MailDate(std::time(nullptr));
-  const SendResult result = SendMail(settings, password.password, mail, {});
+  const SendResult result = SendMail(settings, password, mail, {});
   return result.outcome == SendOutcome::kSent ? "" : result.text;
 }
 

@@ -30,9 +30,13 @@ std::string ListedDevice(const std::string& list, int index) {
 std::string ComPortName(int number) { return "COM" + std::to_string(number) + ":"; }
 
 std::string ComPortDevice(int number) {
+  return ComPortDevice(number, number > kBuiltInPorts ? config::CfgRead(config::keys::kParlavoComDevices) : "");
+}
+
+std::string ComPortDevice(int number, const std::string& listedDevices) {
   if (number < 1) return {};
   if (number <= kBuiltInPorts) return "/dev/ttyS" + std::to_string(number - 1);
-  return ListedDevice(config::CfgRead(config::keys::kParlavoComDevices), number - kBuiltInPorts - 1);
+  return ListedDevice(listedDevices, number - kBuiltInPorts - 1);
 }
 
 std::string DeviceForPortName(const std::string& name) {

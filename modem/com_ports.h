@@ -15,6 +15,8 @@ inline constexpr int kBuiltInPorts = 8;
 std::string ComPortName(int number);
 // The device of port n; empty when there is none.
 std::string ComPortDevice(int number);
+// The same with `listedDevices` in place of the setting parlavo_com_devices.
+std::string ComPortDevice(int number, const std::string& listedDevices);
 // The device of a "COMn:" name (case does not matter); any other name is a
 // device path of its own and is returned as it stands.
 std::string DeviceForPortName(const std::string& name);

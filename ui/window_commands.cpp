@@ -22,6 +22,7 @@
 #include "ui/list_entry_dialog.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
+#include "ui/product_settings_pages.h"
 #include "ui/settings_sheet.h"
 #include "ui/sound_player.h"
 #include "ui/tray_status.h"
@@ -76,6 +77,10 @@ void OpenSettings(MainWindow* window, const WindowServices& services) {
   settings.openFileName = services.openFileName;
   // The list dialogs open over the page whose button asked for them.
   settings.openList = [services](int command, QWidget* owner) { ShowListEditor(command, owner, services); };
+  ProductPageServices product{services.messageBox, services.openFileName, MatchDesktopLanguage(QLocale())};
+  settings.addMorePages = [product](SettingsSheet& sheet) {
+    for (SettingsPage* page : ProductSettingsPages(&sheet, product)) sheet.AddPage(page);
+  };
   if (ShowSettings(window, settings)) engine::AnswerListen();
 }
 

@@ -899,4 +899,311 @@ Möchten Sie sie trotzdem löschen?</translation>
         <translation>Der Anrufer konnte nicht zu %s hinzugefügt werden.</translation>
     </message>
 </context>
+<context>
+    <name>product</name>
+    <message id="x_mail_title">
+        <source>Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message id="x_mail_enabled">
+        <source>Mail every new message</source>
+        <translation>Jede neue Nachricht per E-Mail senden</translation>
+    </message>
+    <message id="x_mail_group_server">
+        <source>Mail server</source>
+        <translation>Mailserver</translation>
+    </message>
+    <message id="x_mail_server">
+        <source>Server:</source>
+        <translation>Server:</translation>
+    </message>
+    <message id="x_mail_user">
+        <source>Login name:</source>
+        <translation>Anmeldename:</translation>
+    </message>
+    <message id="x_pwd_label">
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message id="x_mail_require_tls">
+        <source>Require encryption (STARTTLS) for smtp://</source>
+        <translation>Verschlüsselung (STARTTLS) für smtp:// verlangen</translation>
+    </message>
+    <message id="x_mail_ca_title">
+        <source>Select CA Certificates</source>
+        <translation>CA-Zertifikate auswählen</translation>
+    </message>
+    <message id="x_mail_ca_file">
+        <source>Further CA certificates:</source>
+        <translation>Weitere CA-Zertifikate:</translation>
+    </message>
+    <message id="x_mail_insecure">
+        <source>Do not check the server's certificate (unsafe)</source>
+        <translation>Zertifikat des Servers nicht prüfen (unsicher)</translation>
+    </message>
+    <message id="x_mail_group_mails">
+        <source>Mails</source>
+        <translation>E-Mails</translation>
+    </message>
+    <message id="x_mail_to">
+        <source>Recipients:</source>
+        <translation>Empfänger:</translation>
+    </message>
+    <message id="x_mail_from">
+        <source>Sender:</source>
+        <translation>Absender:</translation>
+    </message>
+    <message id="x_mail_seconds">
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message id="x_mail_min_length">
+        <source>Shortest message mailed:</source>
+        <translation>Kürzeste Nachricht, die gesendet wird:</translation>
+    </message>
+    <message id="x_mail_without_message">
+        <source>Mail calls without a message too</source>
+        <translation>Auch Anrufe ohne Nachricht senden</translation>
+    </message>
+    <message id="x_mail_opus">
+        <source>Attach the recording as Opus (smaller) instead of WAV</source>
+        <translation>Aufnahme als Opus (kleiner) statt als WAV anhängen</translation>
+    </message>
+    <message id="x_mail_test">
+        <source>Send Test Mail</source>
+        <translation>Test-E-Mail senden</translation>
+    </message>
+    <message id="x_mail_sending">
+        <source>Sending the test mail ...</source>
+        <translation>Test-E-Mail wird gesendet ...</translation>
+    </message>
+    <message id="x_mail_bad_server">
+        <source>Server: write smtp://host:587 (STARTTLS) or smtps://host:465.</source>
+        <translation>Server: smtp://host:587 (STARTTLS) oder smtps://host:465 eingeben.</translation>
+    </message>
+    <message id="x_mail_bad_to">
+        <source>Recipients: write mail addresses separated by commas.</source>
+        <translation>Empfänger: E-Mail-Adressen durch Kommas getrennt eingeben.</translation>
+    </message>
+    <message id="x_mail_bad_from">
+        <source>Sender: write one mail address, or leave it empty.</source>
+        <translation>Absender: eine E-Mail-Adresse eingeben oder leer lassen.</translation>
+    </message>
+    <message id="x_mail_needs">
+        <source>Mail every new message: needs a server and at least one recipient.</source>
+        <translation>Jede neue Nachricht per E-Mail senden: braucht einen Server und mindestens einen Empfänger.</translation>
+    </message>
+    <message id="x_mail_test_title">
+        <source>Test Mail</source>
+        <translation>Test-E-Mail</translation>
+    </message>
+    <message id="x_mail_test_sent">
+        <source>The test mail was sent to %s.</source>
+        <translation>Die Test-E-Mail wurde an %s gesendet.</translation>
+    </message>
+    <message id="x_mail_test_failed">
+        <source>The test mail could not be sent: %s</source>
+        <translation>Die Test-E-Mail konnte nicht gesendet werden: %s</translation>
+    </message>
+    <message id="x_pwd_keep">
+        <source>Leave empty to keep the stored password</source>
+        <translation>Leer lassen, um das gespeicherte Passwort zu behalten</translation>
+    </message>
+    <message id="x_pwd_repeat">
+        <source>Repeat the password</source>
+        <translation>Passwort wiederholen</translation>
+    </message>
+    <message id="x_pwd_stored">
+        <source>A password is stored.</source>
+        <translation>Ein Passwort ist gespeichert.</translation>
+    </message>
+    <message id="x_pwd_none">
+        <source>No password stored.</source>
+        <translation>Kein Passwort gespeichert.</translation>
+    </message>
+    <message id="x_pwd_differ">
+        <source>Password: the two entries differ.</source>
+        <translation>Passwort: die beiden Eingaben stimmen nicht überein.</translation>
+    </message>
+    <message id="x_file_browse">
+        <source>Browse ...</source>
+        <translation>Durchsuchen ...</translation>
+    </message>
+    <message id="x_filter_pem">
+        <source>Certificate files</source>
+        <translation>Zertifikatdateien</translation>
+    </message>
+    <message id="x_not_saved">
+        <source>These settings were not saved and keep their previous values:</source>
+        <translation>Diese Einstellungen wurden nicht gespeichert und behalten ihre bisherigen Werte:</translation>
+    </message>
+    <message id="x_web_title">
+        <source>Web Page</source>
+        <translation>Webseite</translation>
+    </message>
+    <message id="x_web_enabled">
+        <source>Serve the call list as a web page</source>
+        <translation>Anrufliste als Webseite anbieten</translation>
+    </message>
+    <message id="x_web_group_server">
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message id="x_web_address">
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message id="x_web_address_hint">
+        <source>127.0.0.1: this computer only; 0.0.0.0: every network, to be reached from a phone.</source>
+        <translation>127.0.0.1: nur dieser Computer; 0.0.0.0: alle Netze, um vom Telefon aus erreichbar zu sein.</translation>
+    </message>
+    <message id="x_web_port">
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message id="x_web_tls">
+        <source>Use HTTPS (plain HTTP only on 127.0.0.1)</source>
+        <translation>HTTPS verwenden (einfaches HTTP nur auf 127.0.0.1)</translation>
+    </message>
+    <message id="x_web_cert_title">
+        <source>Select a Certificate File</source>
+        <translation>Zertifikatdatei auswählen</translation>
+    </message>
+    <message id="x_web_cert">
+        <source>Certificate:</source>
+        <translation>Zertifikat:</translation>
+    </message>
+    <message id="x_web_key">
+        <source>Private key:</source>
+        <translation>Privater Schlüssel:</translation>
+    </message>
+    <message id="x_web_cert_hint">
+        <source>Both empty: the program makes a certificate of its own.</source>
+        <translation>Beide leer: das Programm erstellt ein eigenes Zertifikat.</translation>
+    </message>
+    <message id="x_web_group_login">
+        <source>Login</source>
+        <translation>Anmeldung</translation>
+    </message>
+    <message id="x_web_next_start">
+        <source>The web page takes these settings when the program starts next.</source>
+        <translation>Die Webseite übernimmt diese Einstellungen beim nächsten Programmstart.</translation>
+    </message>
+    <message id="x_web_bad_address">
+        <source>Address: write an IP address such as 127.0.0.1 or 0.0.0.0, or a host name.</source>
+        <translation>Adresse: eine IP-Adresse wie 127.0.0.1 oder 0.0.0.0 oder einen Hostnamen eingeben.</translation>
+    </message>
+    <message id="x_web_plain_http">
+        <source>HTTPS: plain HTTP works only on a loopback address such as 127.0.0.1.</source>
+        <translation>HTTPS: einfaches HTTP funktioniert nur auf einer Loopback-Adresse wie 127.0.0.1.</translation>
+    </message>
+    <message id="x_web_cert_pair">
+        <source>Certificate and private key: give both files, or neither.</source>
+        <translation>Zertifikat und privater Schlüssel: beide Dateien angeben oder keine.</translation>
+    </message>
+    <message id="x_line_title">
+        <source>Line</source>
+        <translation>Leitung</translation>
+    </message>
+    <message id="x_line_capi">
+        <source>ISDN card (CAPI)</source>
+        <translation>ISDN-Karte (CAPI)</translation>
+    </message>
+    <message id="x_line_modem">
+        <source>Voice modem or ISDN terminal adapter</source>
+        <translation>Sprachmodem oder ISDN-Terminaladapter</translation>
+    </message>
+    <message id="x_line_none">
+        <source>None (no line)</source>
+        <translation>Keiner (keine Leitung)</translation>
+    </message>
+    <message id="x_line_driver">
+        <source>Line driver:</source>
+        <translation>Leitungstreiber:</translation>
+    </message>
+    <message id="x_line_next_start">
+        <source>The line driver is chosen when the program starts.</source>
+        <translation>Der Leitungstreiber wird beim Programmstart gewählt.</translation>
+    </message>
+    <message id="x_modem_group">
+        <source>Modem</source>
+        <translation>Modem</translation>
+    </message>
+    <message id="x_modem_to">
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message id="x_modem_from">
+        <source>Search ports from:</source>
+        <translation>Anschlüsse durchsuchen von:</translation>
+    </message>
+    <message id="x_modem_devices">
+        <source>Devices of COM9 and up, separated by commas:</source>
+        <translation>Geräte für COM9 und höher, durch Kommas getrennt:</translation>
+    </message>
+    <message id="x_modem_bitrate">
+        <source>Bit rate:</source>
+        <translation>Bitrate:</translation>
+    </message>
+    <message id="x_modem_init">
+        <source>Initialisation command:</source>
+        <translation>Initialisierungsbefehl:</translation>
+    </message>
+    <message id="x_modem_ring">
+        <source>Ring text:</source>
+        <translation>Klingeltext:</translation>
+    </message>
+    <message id="x_com_no_device">
+        <source>no device</source>
+        <translation>kein Gerät</translation>
+    </message>
+    <message id="x_modem_bad_range">
+        <source>Search ports: the first port comes after the last one.</source>
+        <translation>Anschlüsse durchsuchen: der erste Anschluss liegt hinter dem letzten.</translation>
+    </message>
+    <message id="x_modem_bad_devices">
+        <source>Devices: write full paths such as /dev/ttyACM0, separated by commas.</source>
+        <translation>Geräte: vollständige Pfade wie /dev/ttyACM0 durch Kommas getrennt eingeben.</translation>
+    </message>
+    <message id="x_keys_group">
+        <source>DTMF keys</source>
+        <translation>DTMF-Tasten</translation>
+    </message>
+    <message id="x_dtmf_original">
+        <source>Original (tuned by the two thresholds)</source>
+        <translation>Original (über die beiden Schwellen eingestellt)</translation>
+    </message>
+    <message id="x_dtmf_standard">
+        <source>Standard (finds soft and loud keys)</source>
+        <translation>Standard (erkennt leise und laute Tasten)</translation>
+    </message>
+    <message id="x_dtmf_detector">
+        <source>Detector:</source>
+        <translation>Erkennung:</translation>
+    </message>
+    <message id="x_guard_enabled">
+        <source>Accept remote control codes</source>
+        <translation>Fernabfrage-Codes annehmen</translation>
+    </message>
+    <message id="x_guard_hint">
+        <source>The program switches this off after too many wrong codes within 24 hours.</source>
+        <translation>Das Programm schaltet dies nach zu vielen falschen Codes innerhalb von 24 Stunden aus.</translation>
+    </message>
+    <message id="x_guard_no_limit">
+        <source>No limit</source>
+        <translation>Keine Grenze</translation>
+    </message>
+    <message id="x_guard_per_call">
+        <source>Wrong codes that end a call:</source>
+        <translation>Falsche Codes, die einen Anruf beenden:</translation>
+    </message>
+    <message id="x_guard_per_day">
+        <source>Wrong codes in 24 hours that switch remote control off:</source>
+        <translation>Falsche Codes in 24 Stunden, die die Fernabfrage ausschalten:</translation>
+    </message>
+    <message id="x_mail_test_needs">
+        <source>A test mail needs a server and at least one recipient.</source>
+        <translation>Eine Test-E-Mail braucht einen Server und mindestens einen Empfänger.</translation>
+    </message>
+</context>
 </TS>

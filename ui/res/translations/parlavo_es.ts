@@ -899,4 +899,311 @@ Are you sure you want to delete them anyway?</source>
         <translation>No se pudo añadir el llamante a %s.</translation>
     </message>
 </context>
+<context>
+    <name>product</name>
+    <message id="x_mail_title">
+        <source>Mail</source>
+        <translation>Correo</translation>
+    </message>
+    <message id="x_mail_enabled">
+        <source>Mail every new message</source>
+        <translation>Enviar cada mensaje nuevo por correo</translation>
+    </message>
+    <message id="x_mail_group_server">
+        <source>Mail server</source>
+        <translation>Servidor de correo</translation>
+    </message>
+    <message id="x_mail_server">
+        <source>Server:</source>
+        <translation>Servidor:</translation>
+    </message>
+    <message id="x_mail_user">
+        <source>Login name:</source>
+        <translation>Usuario:</translation>
+    </message>
+    <message id="x_pwd_label">
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message id="x_mail_require_tls">
+        <source>Require encryption (STARTTLS) for smtp://</source>
+        <translation>Exigir cifrado (STARTTLS) para smtp://</translation>
+    </message>
+    <message id="x_mail_ca_title">
+        <source>Select CA Certificates</source>
+        <translation>Seleccionar certificados de CA</translation>
+    </message>
+    <message id="x_mail_ca_file">
+        <source>Further CA certificates:</source>
+        <translation>Otros certificados de CA:</translation>
+    </message>
+    <message id="x_mail_insecure">
+        <source>Do not check the server's certificate (unsafe)</source>
+        <translation>No comprobar el certificado del servidor (inseguro)</translation>
+    </message>
+    <message id="x_mail_group_mails">
+        <source>Mails</source>
+        <translation>Correos</translation>
+    </message>
+    <message id="x_mail_to">
+        <source>Recipients:</source>
+        <translation>Destinatarios:</translation>
+    </message>
+    <message id="x_mail_from">
+        <source>Sender:</source>
+        <translation>Remitente:</translation>
+    </message>
+    <message id="x_mail_seconds">
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message id="x_mail_min_length">
+        <source>Shortest message mailed:</source>
+        <translation>Mensaje más corto enviado:</translation>
+    </message>
+    <message id="x_mail_without_message">
+        <source>Mail calls without a message too</source>
+        <translation>Enviar también las llamadas sin mensaje</translation>
+    </message>
+    <message id="x_mail_opus">
+        <source>Attach the recording as Opus (smaller) instead of WAV</source>
+        <translation>Adjuntar la grabación como Opus (más pequeña) en lugar de WAV</translation>
+    </message>
+    <message id="x_mail_test">
+        <source>Send Test Mail</source>
+        <translation>Enviar correo de prueba</translation>
+    </message>
+    <message id="x_mail_sending">
+        <source>Sending the test mail ...</source>
+        <translation>Enviando el correo de prueba ...</translation>
+    </message>
+    <message id="x_mail_bad_server">
+        <source>Server: write smtp://host:587 (STARTTLS) or smtps://host:465.</source>
+        <translation>Servidor: escriba smtp://host:587 (STARTTLS) o smtps://host:465.</translation>
+    </message>
+    <message id="x_mail_bad_to">
+        <source>Recipients: write mail addresses separated by commas.</source>
+        <translation>Destinatarios: escriba direcciones de correo separadas por comas.</translation>
+    </message>
+    <message id="x_mail_bad_from">
+        <source>Sender: write one mail address, or leave it empty.</source>
+        <translation>Remitente: escriba una dirección de correo o déjelo vacío.</translation>
+    </message>
+    <message id="x_mail_needs">
+        <source>Mail every new message: needs a server and at least one recipient.</source>
+        <translation>Enviar cada mensaje nuevo por correo: necesita un servidor y al menos un destinatario.</translation>
+    </message>
+    <message id="x_mail_test_title">
+        <source>Test Mail</source>
+        <translation>Correo de prueba</translation>
+    </message>
+    <message id="x_mail_test_sent">
+        <source>The test mail was sent to %s.</source>
+        <translation>El correo de prueba se envió a %s.</translation>
+    </message>
+    <message id="x_mail_test_failed">
+        <source>The test mail could not be sent: %s</source>
+        <translation>No se pudo enviar el correo de prueba: %s</translation>
+    </message>
+    <message id="x_pwd_keep">
+        <source>Leave empty to keep the stored password</source>
+        <translation>Déjelo vacío para conservar la contraseña guardada</translation>
+    </message>
+    <message id="x_pwd_repeat">
+        <source>Repeat the password</source>
+        <translation>Repita la contraseña</translation>
+    </message>
+    <message id="x_pwd_stored">
+        <source>A password is stored.</source>
+        <translation>Hay una contraseña guardada.</translation>
+    </message>
+    <message id="x_pwd_none">
+        <source>No password stored.</source>
+        <translation>No hay ninguna contraseña guardada.</translation>
+    </message>
+    <message id="x_pwd_differ">
+        <source>Password: the two entries differ.</source>
+        <translation>Contraseña: las dos entradas no coinciden.</translation>
+    </message>
+    <message id="x_file_browse">
+        <source>Browse ...</source>
+        <translation>Examinar ...</translation>
+    </message>
+    <message id="x_filter_pem">
+        <source>Certificate files</source>
+        <translation>Archivos de certificado</translation>
+    </message>
+    <message id="x_not_saved">
+        <source>These settings were not saved and keep their previous values:</source>
+        <translation>Estos ajustes no se guardaron y conservan sus valores anteriores:</translation>
+    </message>
+    <message id="x_web_title">
+        <source>Web Page</source>
+        <translation>Página web</translation>
+    </message>
+    <message id="x_web_enabled">
+        <source>Serve the call list as a web page</source>
+        <translation>Ofrecer la lista de llamadas como página web</translation>
+    </message>
+    <message id="x_web_group_server">
+        <source>Server</source>
+        <translation>Servidor</translation>
+    </message>
+    <message id="x_web_address">
+        <source>Address:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message id="x_web_address_hint">
+        <source>127.0.0.1: this computer only; 0.0.0.0: every network, to be reached from a phone.</source>
+        <translation>127.0.0.1: solo este equipo; 0.0.0.0: todas las redes, para acceder desde un teléfono.</translation>
+    </message>
+    <message id="x_web_port">
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message id="x_web_tls">
+        <source>Use HTTPS (plain HTTP only on 127.0.0.1)</source>
+        <translation>Usar HTTPS (HTTP sin cifrar solo en 127.0.0.1)</translation>
+    </message>
+    <message id="x_web_cert_title">
+        <source>Select a Certificate File</source>
+        <translation>Seleccionar un archivo de certificado</translation>
+    </message>
+    <message id="x_web_cert">
+        <source>Certificate:</source>
+        <translation>Certificado:</translation>
+    </message>
+    <message id="x_web_key">
+        <source>Private key:</source>
+        <translation>Clave privada:</translation>
+    </message>
+    <message id="x_web_cert_hint">
+        <source>Both empty: the program makes a certificate of its own.</source>
+        <translation>Ambos vacíos: el programa crea su propio certificado.</translation>
+    </message>
+    <message id="x_web_group_login">
+        <source>Login</source>
+        <translation>Acceso</translation>
+    </message>
+    <message id="x_web_next_start">
+        <source>The web page takes these settings when the program starts next.</source>
+        <translation>La página web usará estos ajustes la próxima vez que se inicie el programa.</translation>
+    </message>
+    <message id="x_web_bad_address">
+        <source>Address: write an IP address such as 127.0.0.1 or 0.0.0.0, or a host name.</source>
+        <translation>Dirección: escriba una dirección IP como 127.0.0.1 o 0.0.0.0, o un nombre de host.</translation>
+    </message>
+    <message id="x_web_plain_http">
+        <source>HTTPS: plain HTTP works only on a loopback address such as 127.0.0.1.</source>
+        <translation>HTTPS: HTTP sin cifrar solo funciona en una dirección local como 127.0.0.1.</translation>
+    </message>
+    <message id="x_web_cert_pair">
+        <source>Certificate and private key: give both files, or neither.</source>
+        <translation>Certificado y clave privada: indique ambos archivos o ninguno.</translation>
+    </message>
+    <message id="x_line_title">
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message id="x_line_capi">
+        <source>ISDN card (CAPI)</source>
+        <translation>Tarjeta RDSI (CAPI)</translation>
+    </message>
+    <message id="x_line_modem">
+        <source>Voice modem or ISDN terminal adapter</source>
+        <translation>Módem de voz o adaptador de terminal RDSI</translation>
+    </message>
+    <message id="x_line_none">
+        <source>None (no line)</source>
+        <translation>Ninguno (sin línea)</translation>
+    </message>
+    <message id="x_line_driver">
+        <source>Line driver:</source>
+        <translation>Controlador de línea:</translation>
+    </message>
+    <message id="x_line_next_start">
+        <source>The line driver is chosen when the program starts.</source>
+        <translation>El controlador de línea se elige al iniciar el programa.</translation>
+    </message>
+    <message id="x_modem_group">
+        <source>Modem</source>
+        <translation>Módem</translation>
+    </message>
+    <message id="x_modem_to">
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message id="x_modem_from">
+        <source>Search ports from:</source>
+        <translation>Buscar en los puertos de:</translation>
+    </message>
+    <message id="x_modem_devices">
+        <source>Devices of COM9 and up, separated by commas:</source>
+        <translation>Dispositivos de COM9 en adelante, separados por comas:</translation>
+    </message>
+    <message id="x_modem_bitrate">
+        <source>Bit rate:</source>
+        <translation>Velocidad en bits:</translation>
+    </message>
+    <message id="x_modem_init">
+        <source>Initialisation command:</source>
+        <translation>Orden de inicialización:</translation>
+    </message>
+    <message id="x_modem_ring">
+        <source>Ring text:</source>
+        <translation>Texto de llamada:</translation>
+    </message>
+    <message id="x_com_no_device">
+        <source>no device</source>
+        <translation>sin dispositivo</translation>
+    </message>
+    <message id="x_modem_bad_range">
+        <source>Search ports: the first port comes after the last one.</source>
+        <translation>Buscar en los puertos: el primer puerto va después del último.</translation>
+    </message>
+    <message id="x_modem_bad_devices">
+        <source>Devices: write full paths such as /dev/ttyACM0, separated by commas.</source>
+        <translation>Dispositivos: escriba rutas completas como /dev/ttyACM0, separadas por comas.</translation>
+    </message>
+    <message id="x_keys_group">
+        <source>DTMF keys</source>
+        <translation>Teclas DTMF</translation>
+    </message>
+    <message id="x_dtmf_original">
+        <source>Original (tuned by the two thresholds)</source>
+        <translation>Original (ajustado por los dos umbrales)</translation>
+    </message>
+    <message id="x_dtmf_standard">
+        <source>Standard (finds soft and loud keys)</source>
+        <translation>Estándar (detecta teclas suaves y fuertes)</translation>
+    </message>
+    <message id="x_dtmf_detector">
+        <source>Detector:</source>
+        <translation>Detector:</translation>
+    </message>
+    <message id="x_guard_enabled">
+        <source>Accept remote control codes</source>
+        <translation>Aceptar códigos de control remoto</translation>
+    </message>
+    <message id="x_guard_hint">
+        <source>The program switches this off after too many wrong codes within 24 hours.</source>
+        <translation>El programa lo desactiva tras demasiados códigos erróneos en 24 horas.</translation>
+    </message>
+    <message id="x_guard_no_limit">
+        <source>No limit</source>
+        <translation>Sin límite</translation>
+    </message>
+    <message id="x_guard_per_call">
+        <source>Wrong codes that end a call:</source>
+        <translation>Códigos erróneos que terminan una llamada:</translation>
+    </message>
+    <message id="x_guard_per_day">
+        <source>Wrong codes in 24 hours that switch remote control off:</source>
+        <translation>Códigos erróneos en 24 horas que desactivan el control remoto:</translation>
+    </message>
+    <message id="x_mail_test_needs">
+        <source>A test mail needs a server and at least one recipient.</source>
+        <translation>Un correo de prueba necesita un servidor y al menos un destinatario.</translation>
+    </message>
+</context>
 </TS>

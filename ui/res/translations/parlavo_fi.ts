@@ -899,4 +899,311 @@ Haluatko silti poistaa ne?</translation>
         <translation>Soittajaa ei voitu lisätä tiedostoon %s.</translation>
     </message>
 </context>
+<context>
+    <name>product</name>
+    <message id="x_mail_title">
+        <source>Mail</source>
+        <translation>Sähköposti</translation>
+    </message>
+    <message id="x_mail_enabled">
+        <source>Mail every new message</source>
+        <translation>Lähetä jokainen uusi viesti sähköpostilla</translation>
+    </message>
+    <message id="x_mail_group_server">
+        <source>Mail server</source>
+        <translation>Sähköpostipalvelin</translation>
+    </message>
+    <message id="x_mail_server">
+        <source>Server:</source>
+        <translation>Palvelin:</translation>
+    </message>
+    <message id="x_mail_user">
+        <source>Login name:</source>
+        <translation>Käyttäjätunnus:</translation>
+    </message>
+    <message id="x_pwd_label">
+        <source>Password:</source>
+        <translation>Salasana:</translation>
+    </message>
+    <message id="x_mail_require_tls">
+        <source>Require encryption (STARTTLS) for smtp://</source>
+        <translation>Vaadi salaus (STARTTLS) osoitteille smtp://</translation>
+    </message>
+    <message id="x_mail_ca_title">
+        <source>Select CA Certificates</source>
+        <translation>Valitse CA-varmenteet</translation>
+    </message>
+    <message id="x_mail_ca_file">
+        <source>Further CA certificates:</source>
+        <translation>Muut CA-varmenteet:</translation>
+    </message>
+    <message id="x_mail_insecure">
+        <source>Do not check the server's certificate (unsafe)</source>
+        <translation>Älä tarkista palvelimen varmennetta (turvatonta)</translation>
+    </message>
+    <message id="x_mail_group_mails">
+        <source>Mails</source>
+        <translation>Sähköpostit</translation>
+    </message>
+    <message id="x_mail_to">
+        <source>Recipients:</source>
+        <translation>Vastaanottajat:</translation>
+    </message>
+    <message id="x_mail_from">
+        <source>Sender:</source>
+        <translation>Lähettäjä:</translation>
+    </message>
+    <message id="x_mail_seconds">
+        <source>seconds</source>
+        <translation>sekuntia</translation>
+    </message>
+    <message id="x_mail_min_length">
+        <source>Shortest message mailed:</source>
+        <translation>Lyhin lähetettävä viesti:</translation>
+    </message>
+    <message id="x_mail_without_message">
+        <source>Mail calls without a message too</source>
+        <translation>Lähetä myös puhelut ilman viestiä</translation>
+    </message>
+    <message id="x_mail_opus">
+        <source>Attach the recording as Opus (smaller) instead of WAV</source>
+        <translation>Liitä tallenne Opus-muodossa (pienempi) WAV:n sijaan</translation>
+    </message>
+    <message id="x_mail_test">
+        <source>Send Test Mail</source>
+        <translation>Lähetä testiviesti</translation>
+    </message>
+    <message id="x_mail_sending">
+        <source>Sending the test mail ...</source>
+        <translation>Testiviestiä lähetetään ...</translation>
+    </message>
+    <message id="x_mail_bad_server">
+        <source>Server: write smtp://host:587 (STARTTLS) or smtps://host:465.</source>
+        <translation>Palvelin: kirjoita smtp://palvelin:587 (STARTTLS) tai smtps://palvelin:465.</translation>
+    </message>
+    <message id="x_mail_bad_to">
+        <source>Recipients: write mail addresses separated by commas.</source>
+        <translation>Vastaanottajat: kirjoita sähköpostiosoitteet pilkuilla erotettuina.</translation>
+    </message>
+    <message id="x_mail_bad_from">
+        <source>Sender: write one mail address, or leave it empty.</source>
+        <translation>Lähettäjä: kirjoita yksi sähköpostiosoite tai jätä kenttä tyhjäksi.</translation>
+    </message>
+    <message id="x_mail_needs">
+        <source>Mail every new message: needs a server and at least one recipient.</source>
+        <translation>Lähetä jokainen uusi viesti sähköpostilla: tarvitaan palvelin ja vähintään yksi vastaanottaja.</translation>
+    </message>
+    <message id="x_mail_test_title">
+        <source>Test Mail</source>
+        <translation>Testiviesti</translation>
+    </message>
+    <message id="x_mail_test_sent">
+        <source>The test mail was sent to %s.</source>
+        <translation>Testiviesti lähetettiin osoitteeseen %s.</translation>
+    </message>
+    <message id="x_mail_test_failed">
+        <source>The test mail could not be sent: %s</source>
+        <translation>Testiviestiä ei voitu lähettää: %s</translation>
+    </message>
+    <message id="x_pwd_keep">
+        <source>Leave empty to keep the stored password</source>
+        <translation>Jätä tyhjäksi, niin tallennettu salasana säilyy</translation>
+    </message>
+    <message id="x_pwd_repeat">
+        <source>Repeat the password</source>
+        <translation>Toista salasana</translation>
+    </message>
+    <message id="x_pwd_stored">
+        <source>A password is stored.</source>
+        <translation>Salasana on tallennettu.</translation>
+    </message>
+    <message id="x_pwd_none">
+        <source>No password stored.</source>
+        <translation>Salasanaa ei ole tallennettu.</translation>
+    </message>
+    <message id="x_pwd_differ">
+        <source>Password: the two entries differ.</source>
+        <translation>Salasana: syötteet eivät täsmää.</translation>
+    </message>
+    <message id="x_file_browse">
+        <source>Browse ...</source>
+        <translation>Selaa ...</translation>
+    </message>
+    <message id="x_filter_pem">
+        <source>Certificate files</source>
+        <translation>Varmennetiedostot</translation>
+    </message>
+    <message id="x_not_saved">
+        <source>These settings were not saved and keep their previous values:</source>
+        <translation>Näitä asetuksia ei tallennettu, ja niillä on edelleen aiemmat arvonsa:</translation>
+    </message>
+    <message id="x_web_title">
+        <source>Web Page</source>
+        <translation>Verkkosivu</translation>
+    </message>
+    <message id="x_web_enabled">
+        <source>Serve the call list as a web page</source>
+        <translation>Tarjoa puhelulista verkkosivuna</translation>
+    </message>
+    <message id="x_web_group_server">
+        <source>Server</source>
+        <translation>Palvelin</translation>
+    </message>
+    <message id="x_web_address">
+        <source>Address:</source>
+        <translation>Osoite:</translation>
+    </message>
+    <message id="x_web_address_hint">
+        <source>127.0.0.1: this computer only; 0.0.0.0: every network, to be reached from a phone.</source>
+        <translation>127.0.0.1: vain tämä tietokone; 0.0.0.0: kaikki verkot, jotta sivulle pääsee puhelimesta.</translation>
+    </message>
+    <message id="x_web_port">
+        <source>Port:</source>
+        <translation>Portti:</translation>
+    </message>
+    <message id="x_web_tls">
+        <source>Use HTTPS (plain HTTP only on 127.0.0.1)</source>
+        <translation>Käytä HTTPS:ää (salaamaton HTTP vain osoitteessa 127.0.0.1)</translation>
+    </message>
+    <message id="x_web_cert_title">
+        <source>Select a Certificate File</source>
+        <translation>Valitse varmennetiedosto</translation>
+    </message>
+    <message id="x_web_cert">
+        <source>Certificate:</source>
+        <translation>Varmenne:</translation>
+    </message>
+    <message id="x_web_key">
+        <source>Private key:</source>
+        <translation>Yksityinen avain:</translation>
+    </message>
+    <message id="x_web_cert_hint">
+        <source>Both empty: the program makes a certificate of its own.</source>
+        <translation>Molemmat tyhjiä: ohjelma tekee oman varmenteen.</translation>
+    </message>
+    <message id="x_web_group_login">
+        <source>Login</source>
+        <translation>Kirjautuminen</translation>
+    </message>
+    <message id="x_web_next_start">
+        <source>The web page takes these settings when the program starts next.</source>
+        <translation>Verkkosivu ottaa nämä asetukset käyttöön, kun ohjelma käynnistyy seuraavan kerran.</translation>
+    </message>
+    <message id="x_web_bad_address">
+        <source>Address: write an IP address such as 127.0.0.1 or 0.0.0.0, or a host name.</source>
+        <translation>Osoite: kirjoita IP-osoite, kuten 127.0.0.1 tai 0.0.0.0, tai palvelimen nimi.</translation>
+    </message>
+    <message id="x_web_plain_http">
+        <source>HTTPS: plain HTTP works only on a loopback address such as 127.0.0.1.</source>
+        <translation>HTTPS: salaamaton HTTP toimii vain paikallisessa osoitteessa, kuten 127.0.0.1.</translation>
+    </message>
+    <message id="x_web_cert_pair">
+        <source>Certificate and private key: give both files, or neither.</source>
+        <translation>Varmenne ja yksityinen avain: anna molemmat tiedostot tai ei kumpaakaan.</translation>
+    </message>
+    <message id="x_line_title">
+        <source>Line</source>
+        <translation>Linja</translation>
+    </message>
+    <message id="x_line_capi">
+        <source>ISDN card (CAPI)</source>
+        <translation>ISDN-kortti (CAPI)</translation>
+    </message>
+    <message id="x_line_modem">
+        <source>Voice modem or ISDN terminal adapter</source>
+        <translation>Puhemodeemi tai ISDN-päätesovitin</translation>
+    </message>
+    <message id="x_line_none">
+        <source>None (no line)</source>
+        <translation>Ei mitään (ei linjaa)</translation>
+    </message>
+    <message id="x_line_driver">
+        <source>Line driver:</source>
+        <translation>Linjan ajuri:</translation>
+    </message>
+    <message id="x_line_next_start">
+        <source>The line driver is chosen when the program starts.</source>
+        <translation>Linjan ajuri valitaan ohjelman käynnistyessä.</translation>
+    </message>
+    <message id="x_modem_group">
+        <source>Modem</source>
+        <translation>Modeemi</translation>
+    </message>
+    <message id="x_modem_to">
+        <source>to</source>
+        <translation>–</translation>
+    </message>
+    <message id="x_modem_from">
+        <source>Search ports from:</source>
+        <translation>Etsi portit alkaen:</translation>
+    </message>
+    <message id="x_modem_devices">
+        <source>Devices of COM9 and up, separated by commas:</source>
+        <translation>COM9:n ja sitä suurempien porttien laitteet pilkuilla erotettuina:</translation>
+    </message>
+    <message id="x_modem_bitrate">
+        <source>Bit rate:</source>
+        <translation>Bittinopeus:</translation>
+    </message>
+    <message id="x_modem_init">
+        <source>Initialisation command:</source>
+        <translation>Alustuskomento:</translation>
+    </message>
+    <message id="x_modem_ring">
+        <source>Ring text:</source>
+        <translation>Soittoteksti:</translation>
+    </message>
+    <message id="x_com_no_device">
+        <source>no device</source>
+        <translation>ei laitetta</translation>
+    </message>
+    <message id="x_modem_bad_range">
+        <source>Search ports: the first port comes after the last one.</source>
+        <translation>Etsi portit: ensimmäinen portti on viimeisen jälkeen.</translation>
+    </message>
+    <message id="x_modem_bad_devices">
+        <source>Devices: write full paths such as /dev/ttyACM0, separated by commas.</source>
+        <translation>Laitteet: kirjoita täydet polut, kuten /dev/ttyACM0, pilkuilla erotettuina.</translation>
+    </message>
+    <message id="x_keys_group">
+        <source>DTMF keys</source>
+        <translation>DTMF-näppäimet</translation>
+    </message>
+    <message id="x_dtmf_original">
+        <source>Original (tuned by the two thresholds)</source>
+        <translation>Alkuperäinen (säädetään kahdella kynnysarvolla)</translation>
+    </message>
+    <message id="x_dtmf_standard">
+        <source>Standard (finds soft and loud keys)</source>
+        <translation>Vakio (tunnistaa hiljaiset ja voimakkaat näppäimet)</translation>
+    </message>
+    <message id="x_dtmf_detector">
+        <source>Detector:</source>
+        <translation>Tunnistin:</translation>
+    </message>
+    <message id="x_guard_enabled">
+        <source>Accept remote control codes</source>
+        <translation>Hyväksy etäohjauskoodit</translation>
+    </message>
+    <message id="x_guard_hint">
+        <source>The program switches this off after too many wrong codes within 24 hours.</source>
+        <translation>Ohjelma poistaa tämän käytöstä, jos vääriä koodeja tulee liikaa 24 tunnin aikana.</translation>
+    </message>
+    <message id="x_guard_no_limit">
+        <source>No limit</source>
+        <translation>Ei rajaa</translation>
+    </message>
+    <message id="x_guard_per_call">
+        <source>Wrong codes that end a call:</source>
+        <translation>Väärät koodit, jotka lopettavat puhelun:</translation>
+    </message>
+    <message id="x_guard_per_day">
+        <source>Wrong codes in 24 hours that switch remote control off:</source>
+        <translation>Väärät koodit 24 tunnissa, jotka poistavat etäohjauksen käytöstä:</translation>
+    </message>
+    <message id="x_mail_test_needs">
+        <source>A test mail needs a server and at least one recipient.</source>
+        <translation>Testiviesti tarvitsee palvelimen ja vähintään yhden vastaanottajan.</translation>
+    </message>
+</context>
 </TS>

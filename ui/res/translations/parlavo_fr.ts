@@ -899,4 +899,311 @@ Voulez-vous vraiment les supprimer quand même ?</translation>
         <translation>Impossible d'ajouter l'appelant à %s.</translation>
     </message>
 </context>
+<context>
+    <name>product</name>
+    <message id="x_mail_title">
+        <source>Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message id="x_mail_enabled">
+        <source>Mail every new message</source>
+        <translation>Envoyer chaque nouveau message par e-mail</translation>
+    </message>
+    <message id="x_mail_group_server">
+        <source>Mail server</source>
+        <translation>Serveur de messagerie</translation>
+    </message>
+    <message id="x_mail_server">
+        <source>Server:</source>
+        <translation>Serveur :</translation>
+    </message>
+    <message id="x_mail_user">
+        <source>Login name:</source>
+        <translation>Identifiant :</translation>
+    </message>
+    <message id="x_pwd_label">
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message id="x_mail_require_tls">
+        <source>Require encryption (STARTTLS) for smtp://</source>
+        <translation>Exiger le chiffrement (STARTTLS) pour smtp://</translation>
+    </message>
+    <message id="x_mail_ca_title">
+        <source>Select CA Certificates</source>
+        <translation>Choisir les certificats d'autorité</translation>
+    </message>
+    <message id="x_mail_ca_file">
+        <source>Further CA certificates:</source>
+        <translation>Autres certificats d'autorité :</translation>
+    </message>
+    <message id="x_mail_insecure">
+        <source>Do not check the server's certificate (unsafe)</source>
+        <translation>Ne pas vérifier le certificat du serveur (dangereux)</translation>
+    </message>
+    <message id="x_mail_group_mails">
+        <source>Mails</source>
+        <translation>E-mails</translation>
+    </message>
+    <message id="x_mail_to">
+        <source>Recipients:</source>
+        <translation>Destinataires :</translation>
+    </message>
+    <message id="x_mail_from">
+        <source>Sender:</source>
+        <translation>Expéditeur :</translation>
+    </message>
+    <message id="x_mail_seconds">
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message id="x_mail_min_length">
+        <source>Shortest message mailed:</source>
+        <translation>Message le plus court envoyé :</translation>
+    </message>
+    <message id="x_mail_without_message">
+        <source>Mail calls without a message too</source>
+        <translation>Envoyer aussi les appels sans message</translation>
+    </message>
+    <message id="x_mail_opus">
+        <source>Attach the recording as Opus (smaller) instead of WAV</source>
+        <translation>Joindre l'enregistrement en Opus (plus petit) au lieu de WAV</translation>
+    </message>
+    <message id="x_mail_test">
+        <source>Send Test Mail</source>
+        <translation>Envoyer un e-mail de test</translation>
+    </message>
+    <message id="x_mail_sending">
+        <source>Sending the test mail ...</source>
+        <translation>Envoi de l'e-mail de test ...</translation>
+    </message>
+    <message id="x_mail_bad_server">
+        <source>Server: write smtp://host:587 (STARTTLS) or smtps://host:465.</source>
+        <translation>Serveur : saisissez smtp://hôte:587 (STARTTLS) ou smtps://hôte:465.</translation>
+    </message>
+    <message id="x_mail_bad_to">
+        <source>Recipients: write mail addresses separated by commas.</source>
+        <translation>Destinataires : saisissez des adresses e-mail séparées par des virgules.</translation>
+    </message>
+    <message id="x_mail_bad_from">
+        <source>Sender: write one mail address, or leave it empty.</source>
+        <translation>Expéditeur : saisissez une adresse e-mail ou laissez vide.</translation>
+    </message>
+    <message id="x_mail_needs">
+        <source>Mail every new message: needs a server and at least one recipient.</source>
+        <translation>Envoyer chaque nouveau message par e-mail : il faut un serveur et au moins un destinataire.</translation>
+    </message>
+    <message id="x_mail_test_title">
+        <source>Test Mail</source>
+        <translation>E-mail de test</translation>
+    </message>
+    <message id="x_mail_test_sent">
+        <source>The test mail was sent to %s.</source>
+        <translation>L'e-mail de test a été envoyé à %s.</translation>
+    </message>
+    <message id="x_mail_test_failed">
+        <source>The test mail could not be sent: %s</source>
+        <translation>L'e-mail de test n'a pas pu être envoyé : %s</translation>
+    </message>
+    <message id="x_pwd_keep">
+        <source>Leave empty to keep the stored password</source>
+        <translation>Laisser vide pour garder le mot de passe enregistré</translation>
+    </message>
+    <message id="x_pwd_repeat">
+        <source>Repeat the password</source>
+        <translation>Répétez le mot de passe</translation>
+    </message>
+    <message id="x_pwd_stored">
+        <source>A password is stored.</source>
+        <translation>Un mot de passe est enregistré.</translation>
+    </message>
+    <message id="x_pwd_none">
+        <source>No password stored.</source>
+        <translation>Aucun mot de passe enregistré.</translation>
+    </message>
+    <message id="x_pwd_differ">
+        <source>Password: the two entries differ.</source>
+        <translation>Mot de passe : les deux saisies diffèrent.</translation>
+    </message>
+    <message id="x_file_browse">
+        <source>Browse ...</source>
+        <translation>Parcourir ...</translation>
+    </message>
+    <message id="x_filter_pem">
+        <source>Certificate files</source>
+        <translation>Fichiers de certificat</translation>
+    </message>
+    <message id="x_not_saved">
+        <source>These settings were not saved and keep their previous values:</source>
+        <translation>Ces réglages n'ont pas été enregistrés et gardent leurs valeurs précédentes :</translation>
+    </message>
+    <message id="x_web_title">
+        <source>Web Page</source>
+        <translation>Page web</translation>
+    </message>
+    <message id="x_web_enabled">
+        <source>Serve the call list as a web page</source>
+        <translation>Proposer la liste des appels comme page web</translation>
+    </message>
+    <message id="x_web_group_server">
+        <source>Server</source>
+        <translation>Serveur</translation>
+    </message>
+    <message id="x_web_address">
+        <source>Address:</source>
+        <translation>Adresse :</translation>
+    </message>
+    <message id="x_web_address_hint">
+        <source>127.0.0.1: this computer only; 0.0.0.0: every network, to be reached from a phone.</source>
+        <translation>127.0.0.1 : cet ordinateur seulement ; 0.0.0.0 : tous les réseaux, pour y accéder depuis un téléphone.</translation>
+    </message>
+    <message id="x_web_port">
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message id="x_web_tls">
+        <source>Use HTTPS (plain HTTP only on 127.0.0.1)</source>
+        <translation>Utiliser HTTPS (HTTP simple seulement sur 127.0.0.1)</translation>
+    </message>
+    <message id="x_web_cert_title">
+        <source>Select a Certificate File</source>
+        <translation>Choisir un fichier de certificat</translation>
+    </message>
+    <message id="x_web_cert">
+        <source>Certificate:</source>
+        <translation>Certificat :</translation>
+    </message>
+    <message id="x_web_key">
+        <source>Private key:</source>
+        <translation>Clé privée :</translation>
+    </message>
+    <message id="x_web_cert_hint">
+        <source>Both empty: the program makes a certificate of its own.</source>
+        <translation>Les deux vides : le programme crée son propre certificat.</translation>
+    </message>
+    <message id="x_web_group_login">
+        <source>Login</source>
+        <translation>Connexion</translation>
+    </message>
+    <message id="x_web_next_start">
+        <source>The web page takes these settings when the program starts next.</source>
+        <translation>La page web prendra ces réglages au prochain démarrage du programme.</translation>
+    </message>
+    <message id="x_web_bad_address">
+        <source>Address: write an IP address such as 127.0.0.1 or 0.0.0.0, or a host name.</source>
+        <translation>Adresse : saisissez une adresse IP comme 127.0.0.1 ou 0.0.0.0, ou un nom d'hôte.</translation>
+    </message>
+    <message id="x_web_plain_http">
+        <source>HTTPS: plain HTTP works only on a loopback address such as 127.0.0.1.</source>
+        <translation>HTTPS : le HTTP simple ne fonctionne que sur une adresse de bouclage comme 127.0.0.1.</translation>
+    </message>
+    <message id="x_web_cert_pair">
+        <source>Certificate and private key: give both files, or neither.</source>
+        <translation>Certificat et clé privée : indiquez les deux fichiers, ou aucun.</translation>
+    </message>
+    <message id="x_line_title">
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message id="x_line_capi">
+        <source>ISDN card (CAPI)</source>
+        <translation>Carte RNIS (CAPI)</translation>
+    </message>
+    <message id="x_line_modem">
+        <source>Voice modem or ISDN terminal adapter</source>
+        <translation>Modem vocal ou adaptateur de terminal RNIS</translation>
+    </message>
+    <message id="x_line_none">
+        <source>None (no line)</source>
+        <translation>Aucun (pas de ligne)</translation>
+    </message>
+    <message id="x_line_driver">
+        <source>Line driver:</source>
+        <translation>Pilote de ligne :</translation>
+    </message>
+    <message id="x_line_next_start">
+        <source>The line driver is chosen when the program starts.</source>
+        <translation>Le pilote de ligne est choisi au démarrage du programme.</translation>
+    </message>
+    <message id="x_modem_group">
+        <source>Modem</source>
+        <translation>Modem</translation>
+    </message>
+    <message id="x_modem_to">
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message id="x_modem_from">
+        <source>Search ports from:</source>
+        <translation>Chercher sur les ports de :</translation>
+    </message>
+    <message id="x_modem_devices">
+        <source>Devices of COM9 and up, separated by commas:</source>
+        <translation>Périphériques de COM9 et suivants, séparés par des virgules :</translation>
+    </message>
+    <message id="x_modem_bitrate">
+        <source>Bit rate:</source>
+        <translation>Débit :</translation>
+    </message>
+    <message id="x_modem_init">
+        <source>Initialisation command:</source>
+        <translation>Commande d'initialisation :</translation>
+    </message>
+    <message id="x_modem_ring">
+        <source>Ring text:</source>
+        <translation>Texte de sonnerie :</translation>
+    </message>
+    <message id="x_com_no_device">
+        <source>no device</source>
+        <translation>aucun périphérique</translation>
+    </message>
+    <message id="x_modem_bad_range">
+        <source>Search ports: the first port comes after the last one.</source>
+        <translation>Chercher sur les ports : le premier port vient après le dernier.</translation>
+    </message>
+    <message id="x_modem_bad_devices">
+        <source>Devices: write full paths such as /dev/ttyACM0, separated by commas.</source>
+        <translation>Périphériques : saisissez des chemins complets comme /dev/ttyACM0, séparés par des virgules.</translation>
+    </message>
+    <message id="x_keys_group">
+        <source>DTMF keys</source>
+        <translation>Touches DTMF</translation>
+    </message>
+    <message id="x_dtmf_original">
+        <source>Original (tuned by the two thresholds)</source>
+        <translation>Original (réglé par les deux seuils)</translation>
+    </message>
+    <message id="x_dtmf_standard">
+        <source>Standard (finds soft and loud keys)</source>
+        <translation>Standard (détecte les touches faibles et fortes)</translation>
+    </message>
+    <message id="x_dtmf_detector">
+        <source>Detector:</source>
+        <translation>Détecteur :</translation>
+    </message>
+    <message id="x_guard_enabled">
+        <source>Accept remote control codes</source>
+        <translation>Accepter les codes de commande à distance</translation>
+    </message>
+    <message id="x_guard_hint">
+        <source>The program switches this off after too many wrong codes within 24 hours.</source>
+        <translation>Le programme le désactive après trop de codes erronés en 24 heures.</translation>
+    </message>
+    <message id="x_guard_no_limit">
+        <source>No limit</source>
+        <translation>Pas de limite</translation>
+    </message>
+    <message id="x_guard_per_call">
+        <source>Wrong codes that end a call:</source>
+        <translation>Codes erronés qui terminent un appel :</translation>
+    </message>
+    <message id="x_guard_per_day">
+        <source>Wrong codes in 24 hours that switch remote control off:</source>
+        <translation>Codes erronés en 24 heures qui désactivent la commande à distance :</translation>
+    </message>
+    <message id="x_mail_test_needs">
+        <source>A test mail needs a server and at least one recipient.</source>
+        <translation>Un e-mail de test nécessite un serveur et au moins un destinataire.</translation>
+    </message>
+</context>
 </TS>

@@ -899,4 +899,311 @@ Eliminarle comunque?</translation>
         <translation>Impossibile aggiungere il chiamante a %s.</translation>
     </message>
 </context>
+<context>
+    <name>product</name>
+    <message id="x_mail_title">
+        <source>Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message id="x_mail_enabled">
+        <source>Mail every new message</source>
+        <translation>Invia ogni nuovo messaggio per e-mail</translation>
+    </message>
+    <message id="x_mail_group_server">
+        <source>Mail server</source>
+        <translation>Server di posta</translation>
+    </message>
+    <message id="x_mail_server">
+        <source>Server:</source>
+        <translation>Server:</translation>
+    </message>
+    <message id="x_mail_user">
+        <source>Login name:</source>
+        <translation>Nome utente:</translation>
+    </message>
+    <message id="x_pwd_label">
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message id="x_mail_require_tls">
+        <source>Require encryption (STARTTLS) for smtp://</source>
+        <translation>Richiedi la cifratura (STARTTLS) per smtp://</translation>
+    </message>
+    <message id="x_mail_ca_title">
+        <source>Select CA Certificates</source>
+        <translation>Seleziona i certificati CA</translation>
+    </message>
+    <message id="x_mail_ca_file">
+        <source>Further CA certificates:</source>
+        <translation>Altri certificati CA:</translation>
+    </message>
+    <message id="x_mail_insecure">
+        <source>Do not check the server's certificate (unsafe)</source>
+        <translation>Non verificare il certificato del server (non sicuro)</translation>
+    </message>
+    <message id="x_mail_group_mails">
+        <source>Mails</source>
+        <translation>E-mail</translation>
+    </message>
+    <message id="x_mail_to">
+        <source>Recipients:</source>
+        <translation>Destinatari:</translation>
+    </message>
+    <message id="x_mail_from">
+        <source>Sender:</source>
+        <translation>Mittente:</translation>
+    </message>
+    <message id="x_mail_seconds">
+        <source>seconds</source>
+        <translation>secondi</translation>
+    </message>
+    <message id="x_mail_min_length">
+        <source>Shortest message mailed:</source>
+        <translation>Messaggio più breve inviato:</translation>
+    </message>
+    <message id="x_mail_without_message">
+        <source>Mail calls without a message too</source>
+        <translation>Invia anche le chiamate senza messaggio</translation>
+    </message>
+    <message id="x_mail_opus">
+        <source>Attach the recording as Opus (smaller) instead of WAV</source>
+        <translation>Allega la registrazione come Opus (più piccola) invece di WAV</translation>
+    </message>
+    <message id="x_mail_test">
+        <source>Send Test Mail</source>
+        <translation>Invia e-mail di prova</translation>
+    </message>
+    <message id="x_mail_sending">
+        <source>Sending the test mail ...</source>
+        <translation>Invio dell'e-mail di prova ...</translation>
+    </message>
+    <message id="x_mail_bad_server">
+        <source>Server: write smtp://host:587 (STARTTLS) or smtps://host:465.</source>
+        <translation>Server: scrivere smtp://host:587 (STARTTLS) o smtps://host:465.</translation>
+    </message>
+    <message id="x_mail_bad_to">
+        <source>Recipients: write mail addresses separated by commas.</source>
+        <translation>Destinatari: scrivere indirizzi e-mail separati da virgole.</translation>
+    </message>
+    <message id="x_mail_bad_from">
+        <source>Sender: write one mail address, or leave it empty.</source>
+        <translation>Mittente: scrivere un indirizzo e-mail o lasciare vuoto.</translation>
+    </message>
+    <message id="x_mail_needs">
+        <source>Mail every new message: needs a server and at least one recipient.</source>
+        <translation>Invia ogni nuovo messaggio per e-mail: servono un server e almeno un destinatario.</translation>
+    </message>
+    <message id="x_mail_test_title">
+        <source>Test Mail</source>
+        <translation>E-mail di prova</translation>
+    </message>
+    <message id="x_mail_test_sent">
+        <source>The test mail was sent to %s.</source>
+        <translation>L'e-mail di prova è stato inviato a %s.</translation>
+    </message>
+    <message id="x_mail_test_failed">
+        <source>The test mail could not be sent: %s</source>
+        <translation>Impossibile inviare l'e-mail di prova: %s</translation>
+    </message>
+    <message id="x_pwd_keep">
+        <source>Leave empty to keep the stored password</source>
+        <translation>Lasciare vuoto per mantenere la password salvata</translation>
+    </message>
+    <message id="x_pwd_repeat">
+        <source>Repeat the password</source>
+        <translation>Ripetere la password</translation>
+    </message>
+    <message id="x_pwd_stored">
+        <source>A password is stored.</source>
+        <translation>È salvata una password.</translation>
+    </message>
+    <message id="x_pwd_none">
+        <source>No password stored.</source>
+        <translation>Nessuna password salvata.</translation>
+    </message>
+    <message id="x_pwd_differ">
+        <source>Password: the two entries differ.</source>
+        <translation>Password: i due inserimenti non coincidono.</translation>
+    </message>
+    <message id="x_file_browse">
+        <source>Browse ...</source>
+        <translation>Sfoglia ...</translation>
+    </message>
+    <message id="x_filter_pem">
+        <source>Certificate files</source>
+        <translation>File di certificato</translation>
+    </message>
+    <message id="x_not_saved">
+        <source>These settings were not saved and keep their previous values:</source>
+        <translation>Queste impostazioni non sono state salvate e mantengono i valori precedenti:</translation>
+    </message>
+    <message id="x_web_title">
+        <source>Web Page</source>
+        <translation>Pagina web</translation>
+    </message>
+    <message id="x_web_enabled">
+        <source>Serve the call list as a web page</source>
+        <translation>Offri l'elenco chiamate come pagina web</translation>
+    </message>
+    <message id="x_web_group_server">
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message id="x_web_address">
+        <source>Address:</source>
+        <translation>Indirizzo:</translation>
+    </message>
+    <message id="x_web_address_hint">
+        <source>127.0.0.1: this computer only; 0.0.0.0: every network, to be reached from a phone.</source>
+        <translation>127.0.0.1: solo questo computer; 0.0.0.0: tutte le reti, per accedervi da un telefono.</translation>
+    </message>
+    <message id="x_web_port">
+        <source>Port:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message id="x_web_tls">
+        <source>Use HTTPS (plain HTTP only on 127.0.0.1)</source>
+        <translation>Usa HTTPS (HTTP semplice solo su 127.0.0.1)</translation>
+    </message>
+    <message id="x_web_cert_title">
+        <source>Select a Certificate File</source>
+        <translation>Seleziona un file di certificato</translation>
+    </message>
+    <message id="x_web_cert">
+        <source>Certificate:</source>
+        <translation>Certificato:</translation>
+    </message>
+    <message id="x_web_key">
+        <source>Private key:</source>
+        <translation>Chiave privata:</translation>
+    </message>
+    <message id="x_web_cert_hint">
+        <source>Both empty: the program makes a certificate of its own.</source>
+        <translation>Entrambi vuoti: il programma crea un proprio certificato.</translation>
+    </message>
+    <message id="x_web_group_login">
+        <source>Login</source>
+        <translation>Accesso</translation>
+    </message>
+    <message id="x_web_next_start">
+        <source>The web page takes these settings when the program starts next.</source>
+        <translation>La pagina web userà queste impostazioni al prossimo avvio del programma.</translation>
+    </message>
+    <message id="x_web_bad_address">
+        <source>Address: write an IP address such as 127.0.0.1 or 0.0.0.0, or a host name.</source>
+        <translation>Indirizzo: scrivere un indirizzo IP come 127.0.0.1 o 0.0.0.0, o un nome host.</translation>
+    </message>
+    <message id="x_web_plain_http">
+        <source>HTTPS: plain HTTP works only on a loopback address such as 127.0.0.1.</source>
+        <translation>HTTPS: l'HTTP semplice funziona solo su un indirizzo di loopback come 127.0.0.1.</translation>
+    </message>
+    <message id="x_web_cert_pair">
+        <source>Certificate and private key: give both files, or neither.</source>
+        <translation>Certificato e chiave privata: indicare entrambi i file o nessuno.</translation>
+    </message>
+    <message id="x_line_title">
+        <source>Line</source>
+        <translation>Linea</translation>
+    </message>
+    <message id="x_line_capi">
+        <source>ISDN card (CAPI)</source>
+        <translation>Scheda ISDN (CAPI)</translation>
+    </message>
+    <message id="x_line_modem">
+        <source>Voice modem or ISDN terminal adapter</source>
+        <translation>Modem vocale o adattatore di terminale ISDN</translation>
+    </message>
+    <message id="x_line_none">
+        <source>None (no line)</source>
+        <translation>Nessuno (nessuna linea)</translation>
+    </message>
+    <message id="x_line_driver">
+        <source>Line driver:</source>
+        <translation>Driver di linea:</translation>
+    </message>
+    <message id="x_line_next_start">
+        <source>The line driver is chosen when the program starts.</source>
+        <translation>Il driver di linea viene scelto all'avvio del programma.</translation>
+    </message>
+    <message id="x_modem_group">
+        <source>Modem</source>
+        <translation>Modem</translation>
+    </message>
+    <message id="x_modem_to">
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message id="x_modem_from">
+        <source>Search ports from:</source>
+        <translation>Cerca nelle porte da:</translation>
+    </message>
+    <message id="x_modem_devices">
+        <source>Devices of COM9 and up, separated by commas:</source>
+        <translation>Dispositivi di COM9 e successive, separati da virgole:</translation>
+    </message>
+    <message id="x_modem_bitrate">
+        <source>Bit rate:</source>
+        <translation>Velocità in bit:</translation>
+    </message>
+    <message id="x_modem_init">
+        <source>Initialisation command:</source>
+        <translation>Comando di inizializzazione:</translation>
+    </message>
+    <message id="x_modem_ring">
+        <source>Ring text:</source>
+        <translation>Testo di squillo:</translation>
+    </message>
+    <message id="x_com_no_device">
+        <source>no device</source>
+        <translation>nessun dispositivo</translation>
+    </message>
+    <message id="x_modem_bad_range">
+        <source>Search ports: the first port comes after the last one.</source>
+        <translation>Cerca nelle porte: la prima porta viene dopo l'ultima.</translation>
+    </message>
+    <message id="x_modem_bad_devices">
+        <source>Devices: write full paths such as /dev/ttyACM0, separated by commas.</source>
+        <translation>Dispositivi: scrivere percorsi completi come /dev/ttyACM0, separati da virgole.</translation>
+    </message>
+    <message id="x_keys_group">
+        <source>DTMF keys</source>
+        <translation>Tasti DTMF</translation>
+    </message>
+    <message id="x_dtmf_original">
+        <source>Original (tuned by the two thresholds)</source>
+        <translation>Originale (regolato dalle due soglie)</translation>
+    </message>
+    <message id="x_dtmf_standard">
+        <source>Standard (finds soft and loud keys)</source>
+        <translation>Standard (rileva tasti deboli e forti)</translation>
+    </message>
+    <message id="x_dtmf_detector">
+        <source>Detector:</source>
+        <translation>Rilevatore:</translation>
+    </message>
+    <message id="x_guard_enabled">
+        <source>Accept remote control codes</source>
+        <translation>Accetta i codici di controllo remoto</translation>
+    </message>
+    <message id="x_guard_hint">
+        <source>The program switches this off after too many wrong codes within 24 hours.</source>
+        <translation>Il programma lo disattiva dopo troppi codici errati entro 24 ore.</translation>
+    </message>
+    <message id="x_guard_no_limit">
+        <source>No limit</source>
+        <translation>Nessun limite</translation>
+    </message>
+    <message id="x_guard_per_call">
+        <source>Wrong codes that end a call:</source>
+        <translation>Codici errati che chiudono una chiamata:</translation>
+    </message>
+    <message id="x_guard_per_day">
+        <source>Wrong codes in 24 hours that switch remote control off:</source>
+        <translation>Codici errati in 24 ore che disattivano il controllo remoto:</translation>
+    </message>
+    <message id="x_mail_test_needs">
+        <source>A test mail needs a server and at least one recipient.</source>
+        <translation>Un'e-mail di prova richiede un server e almeno un destinatario.</translation>
+    </message>
+</context>
 </TS>

@@ -899,4 +899,311 @@ Er du sikker på at du vil slette dei likevel?</translation>
         <translation>Innringaren kunne ikkje leggjast til i %s.</translation>
     </message>
 </context>
+<context>
+    <name>product</name>
+    <message id="x_mail_title">
+        <source>Mail</source>
+        <translation>E-post</translation>
+    </message>
+    <message id="x_mail_enabled">
+        <source>Mail every new message</source>
+        <translation>Send kvar ny melding på e-post</translation>
+    </message>
+    <message id="x_mail_group_server">
+        <source>Mail server</source>
+        <translation>E-posttenar</translation>
+    </message>
+    <message id="x_mail_server">
+        <source>Server:</source>
+        <translation>Tenar:</translation>
+    </message>
+    <message id="x_mail_user">
+        <source>Login name:</source>
+        <translation>Brukarnamn:</translation>
+    </message>
+    <message id="x_pwd_label">
+        <source>Password:</source>
+        <translation>Passord:</translation>
+    </message>
+    <message id="x_mail_require_tls">
+        <source>Require encryption (STARTTLS) for smtp://</source>
+        <translation>Krev kryptering (STARTTLS) for smtp://</translation>
+    </message>
+    <message id="x_mail_ca_title">
+        <source>Select CA Certificates</source>
+        <translation>Vel CA-sertifikat</translation>
+    </message>
+    <message id="x_mail_ca_file">
+        <source>Further CA certificates:</source>
+        <translation>Fleire CA-sertifikat:</translation>
+    </message>
+    <message id="x_mail_insecure">
+        <source>Do not check the server's certificate (unsafe)</source>
+        <translation>Ikkje kontroller sertifikatet til tenaren (usikkert)</translation>
+    </message>
+    <message id="x_mail_group_mails">
+        <source>Mails</source>
+        <translation>E-postar</translation>
+    </message>
+    <message id="x_mail_to">
+        <source>Recipients:</source>
+        <translation>Mottakarar:</translation>
+    </message>
+    <message id="x_mail_from">
+        <source>Sender:</source>
+        <translation>Avsendar:</translation>
+    </message>
+    <message id="x_mail_seconds">
+        <source>seconds</source>
+        <translation>sekund</translation>
+    </message>
+    <message id="x_mail_min_length">
+        <source>Shortest message mailed:</source>
+        <translation>Kortaste melding som blir send:</translation>
+    </message>
+    <message id="x_mail_without_message">
+        <source>Mail calls without a message too</source>
+        <translation>Send også oppringingar utan melding</translation>
+    </message>
+    <message id="x_mail_opus">
+        <source>Attach the recording as Opus (smaller) instead of WAV</source>
+        <translation>Legg ved opptaket som Opus (mindre) i staden for WAV</translation>
+    </message>
+    <message id="x_mail_test">
+        <source>Send Test Mail</source>
+        <translation>Send testmelding</translation>
+    </message>
+    <message id="x_mail_sending">
+        <source>Sending the test mail ...</source>
+        <translation>Sender testmeldinga ...</translation>
+    </message>
+    <message id="x_mail_bad_server">
+        <source>Server: write smtp://host:587 (STARTTLS) or smtps://host:465.</source>
+        <translation>Tenar: skriv smtp://vert:587 (STARTTLS) eller smtps://vert:465.</translation>
+    </message>
+    <message id="x_mail_bad_to">
+        <source>Recipients: write mail addresses separated by commas.</source>
+        <translation>Mottakarar: skriv e-postadresser skilde med komma.</translation>
+    </message>
+    <message id="x_mail_bad_from">
+        <source>Sender: write one mail address, or leave it empty.</source>
+        <translation>Avsendar: skriv éi e-postadresse, eller la feltet stå tomt.</translation>
+    </message>
+    <message id="x_mail_needs">
+        <source>Mail every new message: needs a server and at least one recipient.</source>
+        <translation>Send kvar ny melding på e-post: krev ein tenar og minst éin mottakar.</translation>
+    </message>
+    <message id="x_mail_test_title">
+        <source>Test Mail</source>
+        <translation>Testmelding</translation>
+    </message>
+    <message id="x_mail_test_sent">
+        <source>The test mail was sent to %s.</source>
+        <translation>Testmeldinga vart send til %s.</translation>
+    </message>
+    <message id="x_mail_test_failed">
+        <source>The test mail could not be sent: %s</source>
+        <translation>Testmeldinga kunne ikkje sendast: %s</translation>
+    </message>
+    <message id="x_pwd_keep">
+        <source>Leave empty to keep the stored password</source>
+        <translation>La feltet stå tomt for å halde på det lagra passordet</translation>
+    </message>
+    <message id="x_pwd_repeat">
+        <source>Repeat the password</source>
+        <translation>Gjenta passordet</translation>
+    </message>
+    <message id="x_pwd_stored">
+        <source>A password is stored.</source>
+        <translation>Eit passord er lagra.</translation>
+    </message>
+    <message id="x_pwd_none">
+        <source>No password stored.</source>
+        <translation>Ikkje noko passord lagra.</translation>
+    </message>
+    <message id="x_pwd_differ">
+        <source>Password: the two entries differ.</source>
+        <translation>Passord: dei to inntastingane er ulike.</translation>
+    </message>
+    <message id="x_file_browse">
+        <source>Browse ...</source>
+        <translation>Bla gjennom ...</translation>
+    </message>
+    <message id="x_filter_pem">
+        <source>Certificate files</source>
+        <translation>Sertifikatfiler</translation>
+    </message>
+    <message id="x_not_saved">
+        <source>These settings were not saved and keep their previous values:</source>
+        <translation>Desse innstillingane vart ikkje lagra og held på dei førre verdiane:</translation>
+    </message>
+    <message id="x_web_title">
+        <source>Web Page</source>
+        <translation>Nettside</translation>
+    </message>
+    <message id="x_web_enabled">
+        <source>Serve the call list as a web page</source>
+        <translation>Vis lista over oppringingar som ei nettside</translation>
+    </message>
+    <message id="x_web_group_server">
+        <source>Server</source>
+        <translation>Tenar</translation>
+    </message>
+    <message id="x_web_address">
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message id="x_web_address_hint">
+        <source>127.0.0.1: this computer only; 0.0.0.0: every network, to be reached from a phone.</source>
+        <translation>127.0.0.1: berre denne datamaskina; 0.0.0.0: alle nettverk, slik at ho kan nåast frå ein telefon.</translation>
+    </message>
+    <message id="x_web_port">
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message id="x_web_tls">
+        <source>Use HTTPS (plain HTTP only on 127.0.0.1)</source>
+        <translation>Bruk HTTPS (ukryptert HTTP berre på 127.0.0.1)</translation>
+    </message>
+    <message id="x_web_cert_title">
+        <source>Select a Certificate File</source>
+        <translation>Vel ei sertifikatfil</translation>
+    </message>
+    <message id="x_web_cert">
+        <source>Certificate:</source>
+        <translation>Sertifikat:</translation>
+    </message>
+    <message id="x_web_key">
+        <source>Private key:</source>
+        <translation>Privat nøkkel:</translation>
+    </message>
+    <message id="x_web_cert_hint">
+        <source>Both empty: the program makes a certificate of its own.</source>
+        <translation>Begge tomme: programmet lagar sitt eige sertifikat.</translation>
+    </message>
+    <message id="x_web_group_login">
+        <source>Login</source>
+        <translation>Innlogging</translation>
+    </message>
+    <message id="x_web_next_start">
+        <source>The web page takes these settings when the program starts next.</source>
+        <translation>Nettsida tek i bruk desse innstillingane neste gong programmet startar.</translation>
+    </message>
+    <message id="x_web_bad_address">
+        <source>Address: write an IP address such as 127.0.0.1 or 0.0.0.0, or a host name.</source>
+        <translation>Adresse: skriv ei IP-adresse som 127.0.0.1 eller 0.0.0.0, eller eit vertsnamn.</translation>
+    </message>
+    <message id="x_web_plain_http">
+        <source>HTTPS: plain HTTP works only on a loopback address such as 127.0.0.1.</source>
+        <translation>HTTPS: ukryptert HTTP verkar berre på ei loopback-adresse som 127.0.0.1.</translation>
+    </message>
+    <message id="x_web_cert_pair">
+        <source>Certificate and private key: give both files, or neither.</source>
+        <translation>Sertifikat og privat nøkkel: oppgje begge filene eller ingen av dei.</translation>
+    </message>
+    <message id="x_line_title">
+        <source>Line</source>
+        <translation>Linje</translation>
+    </message>
+    <message id="x_line_capi">
+        <source>ISDN card (CAPI)</source>
+        <translation>ISDN-kort (CAPI)</translation>
+    </message>
+    <message id="x_line_modem">
+        <source>Voice modem or ISDN terminal adapter</source>
+        <translation>Talemodem eller ISDN-terminaladapter</translation>
+    </message>
+    <message id="x_line_none">
+        <source>None (no line)</source>
+        <translation>Ingen (inga linje)</translation>
+    </message>
+    <message id="x_line_driver">
+        <source>Line driver:</source>
+        <translation>Linjedrivar:</translation>
+    </message>
+    <message id="x_line_next_start">
+        <source>The line driver is chosen when the program starts.</source>
+        <translation>Linjedrivaren blir vald når programmet startar.</translation>
+    </message>
+    <message id="x_modem_group">
+        <source>Modem</source>
+        <translation>Modem</translation>
+    </message>
+    <message id="x_modem_to">
+        <source>to</source>
+        <translation>til</translation>
+    </message>
+    <message id="x_modem_from">
+        <source>Search ports from:</source>
+        <translation>Søk i portar frå:</translation>
+    </message>
+    <message id="x_modem_devices">
+        <source>Devices of COM9 and up, separated by commas:</source>
+        <translation>Einingar for COM9 og oppover, skilde med komma:</translation>
+    </message>
+    <message id="x_modem_bitrate">
+        <source>Bit rate:</source>
+        <translation>Bitrate:</translation>
+    </message>
+    <message id="x_modem_init">
+        <source>Initialisation command:</source>
+        <translation>Initialiseringskommando:</translation>
+    </message>
+    <message id="x_modem_ring">
+        <source>Ring text:</source>
+        <translation>Ringjetekst:</translation>
+    </message>
+    <message id="x_com_no_device">
+        <source>no device</source>
+        <translation>inga eining</translation>
+    </message>
+    <message id="x_modem_bad_range">
+        <source>Search ports: the first port comes after the last one.</source>
+        <translation>Søk i portar: den første porten kjem etter den siste.</translation>
+    </message>
+    <message id="x_modem_bad_devices">
+        <source>Devices: write full paths such as /dev/ttyACM0, separated by commas.</source>
+        <translation>Einingar: skriv fullstendige stiar som /dev/ttyACM0, skilde med komma.</translation>
+    </message>
+    <message id="x_keys_group">
+        <source>DTMF keys</source>
+        <translation>DTMF-tastar</translation>
+    </message>
+    <message id="x_dtmf_original">
+        <source>Original (tuned by the two thresholds)</source>
+        <translation>Original (justert med dei to tersklane)</translation>
+    </message>
+    <message id="x_dtmf_standard">
+        <source>Standard (finds soft and loud keys)</source>
+        <translation>Standard (finn svake og kraftige tastetrykk)</translation>
+    </message>
+    <message id="x_dtmf_detector">
+        <source>Detector:</source>
+        <translation>Detektor:</translation>
+    </message>
+    <message id="x_guard_enabled">
+        <source>Accept remote control codes</source>
+        <translation>Godta fjernstyringskodar</translation>
+    </message>
+    <message id="x_guard_hint">
+        <source>The program switches this off after too many wrong codes within 24 hours.</source>
+        <translation>Programmet slår dette av etter for mange feil kodar innan 24 timar.</translation>
+    </message>
+    <message id="x_guard_no_limit">
+        <source>No limit</source>
+        <translation>Inga grense</translation>
+    </message>
+    <message id="x_guard_per_call">
+        <source>Wrong codes that end a call:</source>
+        <translation>Feil kodar som avsluttar ei oppringing:</translation>
+    </message>
+    <message id="x_guard_per_day">
+        <source>Wrong codes in 24 hours that switch remote control off:</source>
+        <translation>Feil kodar på 24 timar som slår av fjernstyring:</translation>
+    </message>
+    <message id="x_mail_test_needs">
+        <source>A test mail needs a server and at least one recipient.</source>
+        <translation>Ei testmelding krev ein tenar og minst éin mottakar.</translation>
+    </message>
+</context>
 </TS>
