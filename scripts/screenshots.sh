@@ -2,9 +2,10 @@
 # Screenshots of the desktop program under Xvfb, in English and German, into
 # docs/screenshots/: the main window with calls of every row kind (English
 # also at twice the scale), the about box, the exit question, the caller
-# popup and the tray menu (in a trayer panel). The program
-# runs against the simulated exchange as the README's run command starts it,
-# in a data folder made here.
+# popup and the tray menu (in a trayer panel), every page of the settings
+# sheet, the three list editors and their entry dialogs. The program runs
+# against the simulated exchange as the README's run command starts it, in
+# a data folder made here.
 #   scripts/screenshots.sh                   builds first (build/)
 #   PARLAVO_BIN=build-x/bin scripts/screenshots.sh
 set -euo pipefail
@@ -170,7 +171,7 @@ settings_sheet() {
   local main sheet page
   main=$(find_window Parlavo)
   sheet=$(find_window "$title")
-  for page in general answering remote other; do
+  for page in general answering remote other mail web line; do
     xdotool windowactivate --sync "$sheet"
     shoot "$sheet" "settings-$page-$lang"
     xdotool key ctrl+Tab

@@ -77,7 +77,8 @@ SettingsMailPage::SettingsMailPage(const ProductPageServices& services, QWidget*
   mailForm->addRow(qtTrId("x_mail_from"), from_);
   minLength_ = ForKey(keys::kMailMinLength.name, new QSpinBox(mailGroup));
   minLength_->setRange(0, kLongestMinLength);
-  //% "seconds"
+  // The unit's symbol, so that "1 s" reads right in every language.
+  //% "s"
   minLength_->setSuffix(QLatin1Char(' ') + qtTrId("x_mail_seconds"));
   //% "Shortest message mailed:"
   mailForm->addRow(qtTrId("x_mail_min_length"), minLength_);

@@ -954,8 +954,8 @@ Möchten Sie sie trotzdem löschen?</translation>
         <translation>Absender:</translation>
     </message>
     <message id="x_mail_seconds">
-        <source>seconds</source>
-        <translation>Sekunden</translation>
+        <source>s</source>
+        <translation>s</translation>
     </message>
     <message id="x_mail_min_length">
         <source>Shortest message mailed:</source>

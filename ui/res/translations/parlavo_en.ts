@@ -954,8 +954,8 @@ Are you sure you want to delete them anyway?</translation>
         <translation>Sender:</translation>
     </message>
     <message id="x_mail_seconds">
-        <source>seconds</source>
-        <translation>seconds</translation>
+        <source>s</source>
+        <translation>s</translation>
     </message>
     <message id="x_mail_min_length">
         <source>Shortest message mailed:</source>

@@ -954,8 +954,8 @@ Haluatko silti poistaa ne?</translation>
         <translation>Lähettäjä:</translation>
     </message>
     <message id="x_mail_seconds">
-        <source>seconds</source>
-        <translation>sekuntia</translation>
+        <source>s</source>
+        <translation>s</translation>
     </message>
     <message id="x_mail_min_length">
         <source>Shortest message mailed:</source>

@@ -954,8 +954,8 @@ Voulez-vous vraiment les supprimer quand même ?</translation>
         <translation>Expéditeur :</translation>
     </message>
     <message id="x_mail_seconds">
-        <source>seconds</source>
-        <translation>secondes</translation>
+        <source>s</source>
+        <translation>s</translation>
     </message>
     <message id="x_mail_min_length">
         <source>Shortest message mailed:</source>

@@ -954,8 +954,8 @@ Biztosan törli őket?</translation>
         <translation>Feladó:</translation>
     </message>
     <message id="x_mail_seconds">
-        <source>seconds</source>
-        <translation>másodperc</translation>
+        <source>s</source>
+        <translation>mp</translation>
     </message>
     <message id="x_mail_min_length">
         <source>Shortest message mailed:</source>

@@ -954,8 +954,8 @@ Eliminarle comunque?</translation>
         <translation>Mittente:</translation>
     </message>
     <message id="x_mail_seconds">
-        <source>seconds</source>
-        <translation>secondi</translation>
+        <source>s</source>
+        <translation>s</translation>
     </message>
     <message id="x_mail_min_length">
         <source>Shortest message mailed:</source>

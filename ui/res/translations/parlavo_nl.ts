@@ -954,8 +954,8 @@ Weet u zeker dat u ze toch wilt verwijderen?</translation>
         <translation>Afzender:</translation>
     </message>
     <message id="x_mail_seconds">
-        <source>seconds</source>
-        <translation>seconden</translation>
+        <source>s</source>
+        <translation>s</translation>
     </message>
     <message id="x_mail_min_length">
         <source>Shortest message mailed:</source>

@@ -954,8 +954,8 @@ Er du sikker på at du vil slette dei likevel?</translation>
         <translation>Avsendar:</translation>
     </message>
     <message id="x_mail_seconds">
-        <source>seconds</source>
-        <translation>sekund</translation>
+        <source>s</source>
+        <translation>s</translation>
     </message>
     <message id="x_mail_min_length">
         <source>Shortest message mailed:</source>
