@@ -117,6 +117,12 @@ std::optional<std::string> CfgReadStored(const std::string& file, std::string_vi
   return value ? std::optional<std::string>(*value) : std::nullopt;
 }
 
+ShownSetting CfgReadShown(const std::string& file, std::string_view key, std::string_view defaultText) {
+  const std::optional<std::string> stored = CfgReadStored(file, key);
+  if (!stored) return {std::string(defaultText), false};
+  return {SelectTimedValue(*stored), stored->find('~') != std::string::npos};
+}
+
 int CfgReadInt(const std::string& file, std::string_view key, int defaultValue) {
   return ParseSettingInt(CfgReadString(file, key, std::to_string(defaultValue)));
 }

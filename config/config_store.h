@@ -26,6 +26,16 @@ void CfgWriteString(const std::string& file, std::string_view key, std::string_v
 // cancelled without changing the file.
 std::optional<std::string> CfgReadStored(const std::string& file, std::string_view key);
 
+// What a settings dialog shows of `key`, read without writing: the value in
+// force now of the stored text, or `defaultText` for a missing key. `timed`
+// says the stored text has weekday/time alternatives, which saving the shown
+// value replaces.
+struct ShownSetting {
+  std::string text;
+  bool timed = false;
+};
+ShownSetting CfgReadShown(const std::string& file, std::string_view key, std::string_view defaultText);
+
 // The part of a timed value ("default~DD-DD,HH:MM-HH:MM,value~...") that
 // applies at the local time of the clock service.
 std::string SelectTimedValue(std::string_view value);
@@ -42,6 +52,10 @@ inline int PeriodAtLeast(int value, int smallest) { return value < smallest ? sm
 // The declared keys in PARLAVO.CFG of the working directory.
 inline int CfgRead(const IntKey& key) { return CfgReadInt(kConfigFile, key.name, key.defaultValue); }
 inline std::string CfgRead(const TextKey& key) { return CfgReadString(kConfigFile, key.name, key.defaultValue); }
+inline ShownSetting CfgReadShown(const IntKey& key) {
+  return CfgReadShown(kConfigFile, key.name, std::to_string(key.defaultValue));
+}
+inline ShownSetting CfgReadShown(const TextKey& key) { return CfgReadShown(kConfigFile, key.name, key.defaultValue); }
 inline void CfgWrite(const IntKey& key, int value) { CfgWriteInt(kConfigFile, key.name, value); }
 inline void CfgWrite(const TextKey& key, std::string_view value) { CfgWriteString(kConfigFile, key.name, value); }
 

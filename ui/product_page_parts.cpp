@@ -11,9 +11,38 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "config/config_store.h"
 #include "ui/message_box.h"
+#include "ui/settings_fields.h"
 
 namespace parlavo::ui {
+namespace {
+
+std::string ShownValue(const QWidget* page, std::string_view key, const config::ShownSetting& setting) {
+  const QString noteName = QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())) + QStringLiteral("_timed");
+  if (auto* note = page->findChild<QLabel*>(noteName)) note->setVisible(setting.timed);
+  return setting.text;
+}
+
+}  // namespace
+
+void AddKeyRow(QFormLayout* form, const QString& label, QWidget* control) {
+  form->addRow(label, control);
+  form->addRow(NewTimedNote(control, control->parentWidget()));
+}
+
+void AddKeyRow(QFormLayout* form, QWidget* control) {
+  form->addRow(control);
+  form->addRow(NewTimedNote(control, control->parentWidget()));
+}
+
+std::string ShownText(const QWidget* page, const config::TextKey& key) {
+  return ShownValue(page, key.name, config::CfgReadShown(key));
+}
+
+int ShownInt(const QWidget* page, const config::IntKey& key) {
+  return config::ParseSettingInt(ShownValue(page, key.name, config::CfgReadShown(key)));
+}
 
 bool IsMailServerUrl(const QString& text) {
   const QUrl url(text.trimmed(), QUrl::StrictMode);

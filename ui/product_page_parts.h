@@ -1,15 +1,20 @@
 #pragma once
-// Pieces shared by the product's settings pages: the checks of typed values,
-// a password field that never shows a stored password, a file field with a
-// Browse button, and the report of values that were not saved.
+// Pieces shared by the product's settings pages: the stored values shown
+// without writing, with the note of values that have weekday/time
+// alternatives; the checks of typed values, a password field that never shows
+// a stored password, a file field with a Browse button, and the report of
+// values that were not saved.
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <string>
 #include <string_view>
 
+#include "config/config_keys.h"
 #include "ui/product_settings_pages.h"
 
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 
@@ -21,6 +26,17 @@ Widget* ForKey(std::string_view key, Widget* widget) {
   widget->setObjectName(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
   return widget;
 }
+
+// A row of `form` for the control of a key, and below it the control's
+// timed note (NewTimedNote).
+void AddKeyRow(QFormLayout* form, const QString& label, QWidget* control);
+void AddKeyRow(QFormLayout* form, QWidget* control);
+
+// The value `page` shows for `key`, read without writing (the value in force
+// now, or the default of a missing key); the timed note of the key's control
+// shows while the stored value has weekday/time alternatives.
+std::string ShownText(const QWidget* page, const config::TextKey& key);
+int ShownInt(const QWidget* page, const config::IntKey& key);
 
 // smtp://host[:port] or smtps://host[:port], nothing else after the host.
 bool IsMailServerUrl(const QString& text);

@@ -20,18 +20,22 @@ QLineEdit* MakeEdit(QWidget* page) {
 
 }  // namespace
 
-void SettingsFields::Add(Kind kind, QWidget* control, std::string_view key, std::string defaultText,
-                         const char* objectName) {
-  control->setObjectName(QString::fromLatin1(objectName));
+QLabel* NewTimedNote(const QWidget* control, QWidget* parent) {
   //% "Value in force now; saving replaces its weekday/time alternatives."
-  auto* note = new QLabel(qtTrId("x_settings_timed"), page_);
+  auto* note = new QLabel(qtTrId("x_settings_timed"), parent);
   note->setObjectName(control->objectName() + QStringLiteral("_timed"));
   note->setWordWrap(true);
   note->setVisible(false);
   QFont italic = note->font();
   italic.setItalic(true);
   note->setFont(italic);
-  fields_.push_back({kind, control, key, std::move(defaultText), note});
+  return note;
+}
+
+void SettingsFields::Add(Kind kind, QWidget* control, std::string_view key, std::string defaultText,
+                         const char* objectName) {
+  control->setObjectName(QString::fromLatin1(objectName));
+  fields_.push_back({kind, control, key, std::move(defaultText), NewTimedNote(control, page_)});
 }
 
 QLineEdit* SettingsFields::AddNumber(const config::TextKey& key, const char* objectName) {
@@ -67,8 +71,8 @@ QLabel* SettingsFields::TimedNote(const QWidget* control) const {
 
 void SettingsFields::Fill() {
   for (const Field& field : fields_) {
-    const std::optional<std::string> stored = config::CfgReadStored(config::kConfigFile, field.key);
-    const std::string shown = stored ? config::SelectTimedValue(*stored) : field.defaultText;
+    const config::ShownSetting setting = config::CfgReadShown(config::kConfigFile, field.key, field.defaultText);
+    const std::string& shown = setting.text;
     switch (field.kind) {
       case Kind::Number:
       case Kind::Text:
@@ -84,7 +88,7 @@ void SettingsFields::Fill() {
         break;
       }
     }
-    field.note->setVisible(stored && stored->find('~') != std::string::npos);
+    field.note->setVisible(setting.timed);
   }
 }
 

@@ -23,6 +23,10 @@ namespace parlavo::ui {
 // The longest text a field writes.
 inline constexpr int kSettingTextChars = 255;
 
+// The hidden note below `control`, named "<control's name>_timed", that shows
+// while the control's stored value has weekday/time alternatives.
+QLabel* NewTimedNote(const QWidget* control, QWidget* parent);
+
 class SettingsFields {
  public:
   // The controls are made as children of `page`.

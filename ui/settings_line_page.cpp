@@ -13,10 +13,10 @@
 
 #include "config/config_store.h"
 #include "modem/com_ports.h"
+#include "ui/settings_fields.h"
 
 namespace parlavo::ui {
 namespace keys = config::keys;
-using config::CfgRead;
 using config::CfgWrite;
 
 namespace {
@@ -81,7 +81,7 @@ SettingsLinePage::SettingsLinePage(const ProductPageServices& services, QWidget*
   //% "None (no line)"
   driver_->addItem(qtTrId("x_line_none"), kDriverNone);
   //% "Line driver:"
-  driverForm->addRow(qtTrId("x_line_driver"), driver_);
+  AddKeyRow(driverForm, qtTrId("x_line_driver"), driver_);
   //% "The line driver is chosen when the program starts."
   driverForm->addRow(NewHint(qtTrId("x_line_next_start"), this));
   page->addLayout(driverForm);
@@ -98,21 +98,23 @@ SettingsLinePage::SettingsLinePage(const ProductPageServices& services, QWidget*
   range->addWidget(searchTo_, 1);
   //% "Search ports from:"
   modem->addRow(qtTrId("x_modem_from"), range);
+  modem->addRow(NewTimedNote(searchFrom_, modemGroup_));
+  modem->addRow(NewTimedNote(searchTo_, modemGroup_));
   devices_ = ForKey(keys::kParlavoComDevices.name, new QLineEdit(modemGroup_));
   devices_->setPlaceholderText(QStringLiteral("/dev/ttyACM0,/dev/ttyUSB0"));
   //% "Devices of COM9 and up, separated by commas:"
   modem->addRow(NewHint(qtTrId("x_modem_devices"), modemGroup_));
-  modem->addRow(devices_);
+  AddKeyRow(modem, devices_);
   bitrate_ = ForKey(keys::kModemBitrate.name, new QSpinBox(modemGroup_));
   bitrate_->setRange(300, 921600);
   //% "Bit rate:"
-  modem->addRow(qtTrId("x_modem_bitrate"), bitrate_);
+  AddKeyRow(modem, qtTrId("x_modem_bitrate"), bitrate_);
   initString_ = ForKey(keys::kModemInitString.name, new QLineEdit(modemGroup_));
   //% "Initialisation command:"
-  modem->addRow(qtTrId("x_modem_init"), initString_);
+  AddKeyRow(modem, qtTrId("x_modem_init"), initString_);
   ringString_ = ForKey(keys::kModemRingString.name, new QLineEdit(modemGroup_));
   //% "Ring text:"
-  modem->addRow(qtTrId("x_modem_ring"), ringString_);
+  AddKeyRow(modem, qtTrId("x_modem_ring"), ringString_);
   page->addWidget(modemGroup_);
 
   //% "DTMF keys"
@@ -124,18 +126,18 @@ SettingsLinePage::SettingsLinePage(const ProductPageServices& services, QWidget*
   //% "Standard (finds soft and loud keys)"
   detector_->addItem(qtTrId("x_dtmf_standard"), kDetectorStandard);
   //% "Detector:"
-  keysForm->addRow(qtTrId("x_dtmf_detector"), detector_);
+  AddKeyRow(keysForm, qtTrId("x_dtmf_detector"), detector_);
   //% "Accept remote control codes"
   remoteControl_ = ForKey(keys::kParlavoRemoteControl.name, new QCheckBox(qtTrId("x_guard_enabled"), keysGroup));
-  keysForm->addRow(remoteControl_);
+  AddKeyRow(keysForm, remoteControl_);
   //% "The program switches this off after too many wrong codes within 24 hours."
   keysForm->addRow(NewHint(qtTrId("x_guard_hint"), keysGroup));
   failuresPerCall_ = ForKey(keys::kParlavoRemoteFailuresPerCall.name, NewLimitBox(99, keysGroup));
   //% "Wrong codes that end a call:"
-  keysForm->addRow(qtTrId("x_guard_per_call"), failuresPerCall_);
+  AddKeyRow(keysForm, qtTrId("x_guard_per_call"), failuresPerCall_);
   failuresPerDay_ = ForKey(keys::kParlavoRemoteFailuresPerDay.name, NewLimitBox(999, keysGroup));
   //% "Wrong codes in 24 hours that switch remote control off:"
-  keysForm->addRow(qtTrId("x_guard_per_day"), failuresPerDay_);
+  AddKeyRow(keysForm, qtTrId("x_guard_per_day"), failuresPerDay_);
   page->addWidget(keysGroup);
 
   problems_ = NewProblemsLabel(this);
@@ -170,20 +172,20 @@ void SettingsLinePage::ListPorts(int from, int to) {
 }
 
 void SettingsLinePage::Fill() {
-  storedDriver_ = CfgRead(keys::kComDevice);
+  storedDriver_ = ShownInt(this, keys::kComDevice);
   driver_->setCurrentIndex(driver_->findData(DriverKind(storedDriver_)));
   ShowModemGroup();
-  devices_->setText(QString::fromStdString(CfgRead(keys::kParlavoComDevices)));
-  const int from = std::clamp(CfgRead(keys::kModemSearchFromCom), 1, kHighestPort);
-  const int to = std::clamp(CfgRead(keys::kModemSearchToCom), 1, kHighestPort);
+  devices_->setText(QString::fromStdString(ShownText(this, keys::kParlavoComDevices)));
+  const int from = std::clamp(ShownInt(this, keys::kModemSearchFromCom), 1, kHighestPort);
+  const int to = std::clamp(ShownInt(this, keys::kModemSearchToCom), 1, kHighestPort);
   ListPorts(from, to);
-  bitrate_->setValue(CfgRead(keys::kModemBitrate));
-  initString_->setText(QString::fromStdString(CfgRead(keys::kModemInitString)));
-  ringString_->setText(QString::fromStdString(CfgRead(keys::kModemRingString)));
-  detector_->setCurrentIndex(CfgRead(keys::kDtmfDetector) == kDetectorStandard ? 1 : 0);
-  remoteControl_->setChecked(CfgRead(keys::kParlavoRemoteControl) != 0);
-  failuresPerCall_->setValue(CfgRead(keys::kParlavoRemoteFailuresPerCall));
-  failuresPerDay_->setValue(CfgRead(keys::kParlavoRemoteFailuresPerDay));
+  bitrate_->setValue(ShownInt(this, keys::kModemBitrate));
+  initString_->setText(QString::fromStdString(ShownText(this, keys::kModemInitString)));
+  ringString_->setText(QString::fromStdString(ShownText(this, keys::kModemRingString)));
+  detector_->setCurrentIndex(ShownInt(this, keys::kDtmfDetector) == kDetectorStandard ? 1 : 0);
+  remoteControl_->setChecked(ShownInt(this, keys::kParlavoRemoteControl) != 0);
+  failuresPerCall_->setValue(ShownInt(this, keys::kParlavoRemoteFailuresPerCall));
+  failuresPerDay_->setValue(ShownInt(this, keys::kParlavoRemoteFailuresPerDay));
   ShowProblems(problems_, Problems());
 }
 

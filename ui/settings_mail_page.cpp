@@ -18,17 +18,15 @@
 #include "mail/mail_settings.h"
 #include "mail/password_file.h"
 #include "ui/message_box.h"
+#include "ui/settings_fields.h"
 
 namespace parlavo::ui {
 namespace keys = config::keys;
-using config::CfgRead;
 using config::CfgWrite;
 
 namespace {
 
 constexpr int kLongestMinLength = 3600;
-
-QString FromConfig(const config::TextKey& key) { return QString::fromStdString(CfgRead(key)); }
 
 }  // namespace
 
@@ -38,6 +36,7 @@ SettingsMailPage::SettingsMailPage(const ProductPageServices& services, QWidget*
   //% "Mail every new message"
   enabled_ = ForKey(keys::kMailEnabled.name, new QCheckBox(qtTrId("x_mail_enabled"), this));
   page->addWidget(enabled_);
+  page->addWidget(NewTimedNote(enabled_, this));
 
   //% "Mail server"
   auto* serverGroup = new QGroupBox(qtTrId("x_mail_group_server"), this);
@@ -45,24 +44,24 @@ SettingsMailPage::SettingsMailPage(const ProductPageServices& services, QWidget*
   server_ = ForKey(keys::kMailServer.name, new QLineEdit(serverGroup));
   server_->setPlaceholderText(QStringLiteral("smtp://mail.example.com:587"));
   //% "Server:"
-  serverForm->addRow(qtTrId("x_mail_server"), server_);
+  AddKeyRow(serverForm, qtTrId("x_mail_server"), server_);
   user_ = ForKey(keys::kMailUser.name, new QLineEdit(serverGroup));
   //% "Login name:"
-  serverForm->addRow(qtTrId("x_mail_user"), user_);
+  AddKeyRow(serverForm, qtTrId("x_mail_user"), user_);
   password_ = ForKey(mail::kPasswordFile, new PasswordField(false, serverGroup));
   //% "Password:"
   serverForm->addRow(qtTrId("x_pwd_label"), password_);
   //% "Require encryption (STARTTLS) for smtp://"
   requireTls_ = ForKey(keys::kMailRequireTls.name, new QCheckBox(qtTrId("x_mail_require_tls"), serverGroup));
-  serverForm->addRow(requireTls_);
+  AddKeyRow(serverForm, requireTls_);
   //% "Select CA Certificates"
   caFile_ =
       ForKey(keys::kMailCaFile.name, new FileField(qtTrId("x_mail_ca_title"), services_.openFileName, serverGroup));
   //% "Further CA certificates:"
-  serverForm->addRow(qtTrId("x_mail_ca_file"), caFile_);
+  AddKeyRow(serverForm, qtTrId("x_mail_ca_file"), caFile_);
   //% "Do not check the server's certificate (unsafe)"
   insecure_ = ForKey(keys::kMailInsecure.name, new QCheckBox(qtTrId("x_mail_insecure"), serverGroup));
-  serverForm->addRow(insecure_);
+  AddKeyRow(serverForm, insecure_);
   page->addWidget(serverGroup);
 
   //% "Mails"
@@ -71,24 +70,24 @@ SettingsMailPage::SettingsMailPage(const ProductPageServices& services, QWidget*
   to_ = ForKey(keys::kMailTo.name, new QLineEdit(mailGroup));
   to_->setPlaceholderText(QStringLiteral("me@example.com, you@example.com"));
   //% "Recipients:"
-  mailForm->addRow(qtTrId("x_mail_to"), to_);
+  AddKeyRow(mailForm, qtTrId("x_mail_to"), to_);
   from_ = ForKey(keys::kMailFrom.name, new QLineEdit(mailGroup));
   //% "Sender:"
-  mailForm->addRow(qtTrId("x_mail_from"), from_);
+  AddKeyRow(mailForm, qtTrId("x_mail_from"), from_);
   minLength_ = ForKey(keys::kMailMinLength.name, new QSpinBox(mailGroup));
   minLength_->setRange(0, kLongestMinLength);
   // The unit's symbol, so that "1 s" reads right in every language.
   //% "s"
   minLength_->setSuffix(QLatin1Char(' ') + qtTrId("x_mail_seconds"));
   //% "Shortest message mailed:"
-  mailForm->addRow(qtTrId("x_mail_min_length"), minLength_);
+  AddKeyRow(mailForm, qtTrId("x_mail_min_length"), minLength_);
   //% "Mail calls without a message too"
   withoutMessage_ =
       ForKey(keys::kMailCallsWithoutMessage.name, new QCheckBox(qtTrId("x_mail_without_message"), mailGroup));
-  mailForm->addRow(withoutMessage_);
+  AddKeyRow(mailForm, withoutMessage_);
   //% "Attach the recording as Opus (smaller) instead of WAV"
   opus_ = ForKey(keys::kMailOpus.name, new QCheckBox(qtTrId("x_mail_opus"), mailGroup));
-  mailForm->addRow(opus_);
+  AddKeyRow(mailForm, opus_);
   page->addWidget(mailGroup);
 
   auto* testRow = new QHBoxLayout;
@@ -121,17 +120,18 @@ QString SettingsMailPage::Title() const { return qtTrId("x_mail_title"); }
 bool SettingsMailPage::Sending() const { return !test_->isEnabled(); }
 
 void SettingsMailPage::Fill() {
-  enabled_->setChecked(CfgRead(keys::kMailEnabled) != 0);
-  server_->setText(FromConfig(keys::kMailServer));
-  user_->setText(FromConfig(keys::kMailUser));
-  from_->setText(FromConfig(keys::kMailFrom));
-  to_->setText(FromConfig(keys::kMailTo));
-  minLength_->setValue(CfgRead(keys::kMailMinLength));
-  withoutMessage_->setChecked(CfgRead(keys::kMailCallsWithoutMessage) != 0);
-  opus_->setChecked(CfgRead(keys::kMailOpus) != 0);
-  caFile_->SetText(FromConfig(keys::kMailCaFile));
-  requireTls_->setChecked(CfgRead(keys::kMailRequireTls) != 0);
-  insecure_->setChecked(CfgRead(keys::kMailInsecure) != 0);
+  const auto text = [this](const config::TextKey& key) { return QString::fromStdString(ShownText(this, key)); };
+  enabled_->setChecked(ShownInt(this, keys::kMailEnabled) != 0);
+  server_->setText(text(keys::kMailServer));
+  user_->setText(text(keys::kMailUser));
+  from_->setText(text(keys::kMailFrom));
+  to_->setText(text(keys::kMailTo));
+  minLength_->setValue(ShownInt(this, keys::kMailMinLength));
+  withoutMessage_->setChecked(ShownInt(this, keys::kMailCallsWithoutMessage) != 0);
+  opus_->setChecked(ShownInt(this, keys::kMailOpus) != 0);
+  caFile_->SetText(text(keys::kMailCaFile));
+  requireTls_->setChecked(ShownInt(this, keys::kMailRequireTls) != 0);
+  insecure_->setChecked(ShownInt(this, keys::kMailInsecure) != 0);
   ShowPassword();
   ShowProblems(problems_, Problems());
 }

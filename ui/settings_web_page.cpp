@@ -9,12 +9,12 @@
 #include <QVBoxLayout>
 
 #include "config/config_store.h"
+#include "ui/settings_fields.h"
 #include "web/password.h"
 #include "web/server.h"
 
 namespace parlavo::ui {
 namespace keys = config::keys;
-using config::CfgRead;
 using config::CfgWrite;
 
 namespace {
@@ -33,30 +33,31 @@ SettingsWebPage::SettingsWebPage(const ProductPageServices& services, QWidget* p
   //% "Serve the call list as a web page"
   enabled_ = ForKey(keys::kWebEnabled.name, new QCheckBox(qtTrId("x_web_enabled"), this));
   page->addWidget(enabled_);
+  page->addWidget(NewTimedNote(enabled_, this));
 
   //% "Server"
   auto* serverGroup = new QGroupBox(qtTrId("x_web_group_server"), this);
   auto* form = new QFormLayout(serverGroup);
   address_ = ForKey(keys::kWebAddress.name, new QLineEdit(serverGroup));
   //% "Address:"
-  form->addRow(qtTrId("x_web_address"), address_);
+  AddKeyRow(form, qtTrId("x_web_address"), address_);
   //% "127.0.0.1: this computer only; 0.0.0.0: every network, to be reached from a phone."
   form->addRow(NewHint(qtTrId("x_web_address_hint"), serverGroup));
   port_ = ForKey(keys::kWebPort.name, new QSpinBox(serverGroup));
   port_->setRange(1, 65535);
   //% "Port:"
-  form->addRow(qtTrId("x_web_port"), port_);
+  AddKeyRow(form, qtTrId("x_web_port"), port_);
   //% "Use HTTPS (plain HTTP only on 127.0.0.1)"
   tls_ = ForKey(keys::kWebTls.name, new QCheckBox(qtTrId("x_web_tls"), serverGroup));
-  form->addRow(tls_);
+  AddKeyRow(form, tls_);
   //% "Select a Certificate File"
   const QString browseTitle = qtTrId("x_web_cert_title");
   certFile_ = ForKey(keys::kWebCertFile.name, new FileField(browseTitle, services_.openFileName, serverGroup));
   //% "Certificate:"
-  form->addRow(qtTrId("x_web_cert"), certFile_);
+  AddKeyRow(form, qtTrId("x_web_cert"), certFile_);
   keyFile_ = ForKey(keys::kWebKeyFile.name, new FileField(browseTitle, services_.openFileName, serverGroup));
   //% "Private key:"
-  form->addRow(qtTrId("x_web_key"), keyFile_);
+  AddKeyRow(form, qtTrId("x_web_key"), keyFile_);
   //% "Both empty: the program makes a certificate of its own."
   form->addRow(NewHint(qtTrId("x_web_cert_hint"), serverGroup));
   page->addWidget(serverGroup);
@@ -85,12 +86,12 @@ SettingsWebPage::SettingsWebPage(const ProductPageServices& services, QWidget* p
 QString SettingsWebPage::Title() const { return qtTrId("x_web_title"); }
 
 void SettingsWebPage::Fill() {
-  enabled_->setChecked(CfgRead(keys::kWebEnabled) != 0);
-  address_->setText(QString::fromStdString(CfgRead(keys::kWebAddress)));
-  port_->setValue(CfgRead(keys::kWebPort));
-  tls_->setChecked(CfgRead(keys::kWebTls) != 0);
-  certFile_->SetText(QString::fromStdString(CfgRead(keys::kWebCertFile)));
-  keyFile_->SetText(QString::fromStdString(CfgRead(keys::kWebKeyFile)));
+  enabled_->setChecked(ShownInt(this, keys::kWebEnabled) != 0);
+  address_->setText(QString::fromStdString(ShownText(this, keys::kWebAddress)));
+  port_->setValue(ShownInt(this, keys::kWebPort));
+  tls_->setChecked(ShownInt(this, keys::kWebTls) != 0);
+  certFile_->SetText(QString::fromStdString(ShownText(this, keys::kWebCertFile)));
+  keyFile_->SetText(QString::fromStdString(ShownText(this, keys::kWebKeyFile)));
   ShowPassword();
   ShowProblems(problems_, Problems());
 }

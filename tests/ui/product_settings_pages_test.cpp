@@ -18,6 +18,7 @@
 
 #include "config/config_store.h"
 #include "mail/password_file.h"
+#include "platform/clock.h"
 #include "tests/mail/smtp_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "ui/message_box.h"
@@ -26,8 +27,6 @@
 
 namespace parlavo::ui {
 namespace {
-
-using config::CfgReadString;
 
 class ProductPagesTest : public ::testing::Test {
  protected:
@@ -77,7 +76,7 @@ class ProductPagesTest : public ::testing::Test {
   QString PasswordStatus(const char* file) {
     return PageOf(file).findChild<QWidget*>(file)->findChild<QLabel*>("status")->text();
   }
-  std::string Key(const char* key) { return CfgReadString(config::kConfigFile, key, "(missing)"); }
+  std::string Key(const char* key) { return config::CfgReadStored(config::kConfigFile, key).value_or("(missing)"); }
 
   test::TempWorkDir dir_;
   ProductPageServices services_;
@@ -128,6 +127,50 @@ TEST_F(ProductPagesTest, ShowEveryStoredValueAndWriteItBackUnchanged) {
   EXPECT_TRUE(shown.empty()) << shown.front().toStdString();
 }
 
+// Filling reads without writing, so a sheet cancelled after its pages were
+// shown leaves the file as it was; a value with weekday/time alternatives
+// shows the one in force, with the note that saving replaces the others.
+TEST_F(ProductPagesTest, FillWritesNothingAndShowsTimedValuesWithTheirNote) {
+  os::TestClock clock;
+  os::SetClock(&clock);
+  clock.SetLocalTime({.year = 2026, .month = 12, .day = 15, .weekday = 2, .hour = 9});  // Tuesday 09:00
+  const std::string file =
+      "parlavo_run_cnt=3\n"
+      "mail_min_length=5~MO-FR,08:00-17:59,30\n"
+      "mail_server=smtp://day.example:587~SA-SU,0:00-23:59,smtp://weekend.example:587\n"
+      "mail_to=anna@example.com\n"
+      "web_port=8443~MO-FR,08:00-17:59,9443\n"
+      "modem_search_to_com=4~MO-FR,08:00-17:59,6\n"
+      "dtmf_detector=1~TU-TU,09:00-09:59,2\n";
+  dir_.Write("PARLAVO.CFG", file);
+  FillAll();
+  const struct {
+    const char* key;
+    const char* shown;
+    bool timed;
+  } cases[] = {
+      {"mail_min_length", "30", true},     {"mail_server", "smtp://day.example:587", true},
+      {"web_port", "9443", true},          {"modem_search_to_com", "6", true},
+      {"dtmf_detector", "2", true},        {"mail_to", "anna@example.com", false},
+      {"web_address", "127.0.0.1", false},  // missing: its default
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Shown(c.key).toStdString(), c.shown) << c.key;
+    SettingsPage& page = PageOf(c.key);
+    auto* note = page.findChild<QLabel*>(QString(c.key) + "_timed");
+    if (!note) {
+      ADD_FAILURE() << "no note for " << c.key;
+      continue;
+    }
+    EXPECT_EQ(note->isVisibleTo(&page), c.timed) << c.key;
+    if (c.timed) {
+      EXPECT_EQ(note->text(), "Value in force now; saving replaces its weekday/time alternatives.");
+    }
+  }
+  EXPECT_EQ(dir_.Read("PARLAVO.CFG"), file);
+  os::SetClock(nullptr);
+}
+
 TEST_F(ProductPagesTest, WriteWhatTheUserChanged) {
   FillAll();
   const std::vector<std::pair<const char*, const char*>> edits = {
@@ -174,7 +217,7 @@ TEST_F(ProductPagesTest, InvalidValuesAreNotWrittenAndTheUserIsTold) {
       {{{"mail_server", "http://mail.example.com"}}, {{"mail_server", "smtp://old.example:587"}}},
       {{{"mail_server", "smtp://"}}, {{"mail_server", "smtp://old.example:587"}}},
       {{{"mail_to", "anna example.com"}}, {{"mail_to", "old@example.com"}}},
-      {{{"mail_from", "two@a.example,b@b.example"}}, {{"mail_from", ""}}},
+      {{{"mail_from", "two@a.example,b@b.example"}}, {{"mail_from", "(missing)"}}},
       {{{"mail_enabled", "1"}, {"mail_to", ""}}, {{"mail_enabled", "0"}}},
       {{{"web_address", "my host"}}, {{"web_address", "127.0.0.1"}}},
       {{{"web_address", "0.0.0.0"}, {"web_tls", "0"}}, {{"web_tls", "1"}}},

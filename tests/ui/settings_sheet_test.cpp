@@ -1,7 +1,8 @@
 // The settings sheet: every control of the four pages against its key, the
 // leading-digit rule for numbers, the drop-down without a choice, pages never
 // shown and Cancel leaving the file as it was, values with weekday/time
-// alternatives, the Browse and list buttons, and command 202 of the window.
+// alternatives, the Browse and list buttons, and command 202 of the window
+// with all seven pages.
 #include "ui/settings_sheet.h"
 
 #include <gtest/gtest.h>
@@ -256,17 +257,28 @@ void WhenSheetOpens(std::function<void(SettingsSheet&)> act) {
   timer->start(10);
 }
 
-TEST_F(WindowTest, CommandPropertiesOpensTheSheetOverTheWindow) {
+// The sheet of the window holds the program's own pages too; every page
+// shown and then Cancel leaves a file that lacks most keys as it was.
+TEST_F(WindowTest, CommandPropertiesOpensTheSevenPagesOverTheWindowAndCancelWritesNothing) {
   EXPECT_TRUE(Enabled(kCmdProperties));
   const std::string before = dir_.Read("PARLAVO.CFG");
+  ASSERT_EQ(before.find("mail_"), std::string::npos);
   QWidget* owner = nullptr;
+  QStringList titles;
   WhenSheetOpens([&](SettingsSheet& sheet) {
     owner = sheet.parentWidget();
     EXPECT_EQ(sheet.windowTitle(), "Parlavo Properties");
+    for (int page = 0; page < sheet.Tabs()->count(); ++page) {
+      sheet.Tabs()->setCurrentIndex(page);
+      titles << sheet.Tabs()->tabText(page);
+    }
+    EXPECT_EQ(sheet.findChild<QLineEdit*>("web_address")->text(), "127.0.0.1") << "the Web Page was filled";
     sheet.reject();
   });
   Window().RunCommand(kCmdProperties);
   EXPECT_EQ(owner, &Window());
+  EXPECT_EQ(titles,
+            QStringList({"General", "Answering Machine", "Remote Control", "Other", "Mail", "Web Page", "Line"}));
   EXPECT_EQ(dir_.Read("PARLAVO.CFG"), before);
 
   WhenSheetOpens([](SettingsSheet& sheet) {
