@@ -92,15 +92,30 @@ menu_last_item() {
   xdotool key Up Return
 }
 
+# Starts the program in `lang` on the data folder `data`; sets `pid` and
+# `main` (its window) for the caller.
+start_program() {
+  local lang=$1 data=$2
+  HOME="$work/home" "$bin/parlavo" "--lang=$lang" --data-dir "$data" &
+  pid=$!
+  pids+=($pid)
+  main=$(find_window Parlavo)
+}
+
+# Exit from the General menu, Yes to the question; waits for the end.
+exit_program() {
+  menu_last_item "$main" first
+  find_window Parlavo "$main" >/dev/null
+  xdotool key Return
+  wait "$pid"
+}
+
 run_program() {
   local lang=$1 about=$2 suffix=$3
   local data="$work/data-$lang$suffix"
   make_data "$data"
-  HOME="$work/home" "$bin/parlavo" "--lang=$lang" --data-dir "$data" &
-  local pid=$!
-  pids+=($pid)
-  local main
-  main=$(find_window Parlavo)
+  local pid main
+  start_program "$lang" "$data"
   sleep 1.5  # the engine starts and the list is loaded
   shoot "$main" "main-window-$lang$suffix"
   if [[ -z "$suffix" ]]; then
@@ -132,11 +147,8 @@ shoot_tray_scenes() {
     --transparent false --tint 0xd0d4d8 >/dev/null 2>&1 &
   local tray=$!
   pids+=($tray)
-  HOME="$work/home" "$bin/parlavo" "--lang=$lang" --data-dir "$data" &
-  local pid=$!
-  pids+=($pid)
-  local main
-  main=$(find_window Parlavo)
+  local pid main
+  start_program "$lang" "$data"
   sleep 1.5
   xdotool windowminimize --sync "$main"
   local call
@@ -165,11 +177,8 @@ settings_sheet() {
   local data="$work/settings-$lang"
   make_data "$data"
   printf 'wave_play_ringring=0\ndefault_answer_delay=5~SA-SU,0:00-23:59,10\n' >"$data/PARLAVO.CFG"
-  HOME="$work/home" "$bin/parlavo" "--lang=$lang" --data-dir "$data" &
-  local pid=$!
-  pids+=($pid)
-  local main sheet page
-  main=$(find_window Parlavo)
+  local pid main sheet page
+  start_program "$lang" "$data"
   sheet=$(find_window "$title")
   for page in general answering remote other mail web line; do
     xdotool windowactivate --sync "$sheet"
@@ -178,10 +187,7 @@ settings_sheet() {
   done
   xdotool key Escape  # Cancel
   sleep 0.3
-  menu_last_item "$main" first
-  find_window Parlavo "$main" >/dev/null
-  xdotool key Return
-  wait "$pid"
+  exit_program
 }
 
 # The three list editors with a few entries each, opened from their toolbar
@@ -203,11 +209,8 @@ list_editor_scenes() {
       "0697654321|fax Frankfurt|*|2|*|*|1|*|*" "0170555|Bob|welcome.wav|3|*|10|1|*|*" >"$data/PARLAVO.NAM"
     printf '%s\n' "1234|REMOTECONTROL| | | |1" "0815|/usr/bin/notify-send|Parlavo| | |1" \
       "4711|SETCALLBACK| | | |1" "9999|REBOOT| | | |0" >"$data/PARLAVO.ACT"
-    HOME="$work/home" "$bin/parlavo" "--lang=$lang" --data-dir "$data" &
-    local pid=$!
-    pids+=($pid)
-    local main
-    main=$(find_window Parlavo)
+    local pid main
+    start_program "$lang" "$data"
     sleep 1.5
     # The toolbar's Ports, Known Callers and Remote Control Actions buttons.
     local i x=(229 261 294) names=(port caller action)
@@ -229,10 +232,7 @@ list_editor_scenes() {
     shoot "$(find_window "${captions[4]}")" "entry-new-caller-$lang"
     xdotool key Escape
     sleep 0.3
-    menu_last_item "$main" first
-    find_window Parlavo "$main" >/dev/null
-    xdotool key Return  # Yes: the program ends
-    wait "$pid"
+    exit_program
   done
 }
 
