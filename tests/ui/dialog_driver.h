@@ -8,6 +8,9 @@
 #include <QDialog>
 #include <QTimer>
 #include <functional>
+#include <vector>
+
+#include "ui/message_box.h"
 
 namespace parlavo::ui {
 
@@ -47,5 +50,13 @@ struct ShownMessage {
   QString title;
   int type;
 };
+
+// A message box service that records each box in `shown` and answers OK.
+inline auto RecordMessages(std::vector<ShownMessage>& shown) {
+  return [&shown](QWidget*, const QString& text, const QString& title, int type) {
+    shown.push_back({text, title, type});
+    return IDOK;
+  };
+}
 
 }  // namespace parlavo::ui

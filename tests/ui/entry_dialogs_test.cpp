@@ -26,10 +26,7 @@ class EntryDialogTest : public ::testing::Test {
  protected:
   WindowServices Services() {
     WindowServices services;
-    services.messageBox = [this](QWidget*, const QString& text, const QString& title, int type) {
-      shown.push_back({text, title, type});
-      return IDOK;
-    };
+    services.messageBox = RecordMessages(shown);
     services.openFileName = [this](QWidget*, const QString& title, const QString& initial, const QString&) {
       browsed.push_back(title + "|" + initial);
       return chosen;

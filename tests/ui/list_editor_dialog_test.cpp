@@ -27,10 +27,7 @@ class ListEditorTest : public ::testing::Test {
  protected:
   WindowServices Services() {
     WindowServices services;
-    services.messageBox = [this](QWidget*, const QString& text, const QString& title, int type) {
-      shown.push_back({text, title, type});
-      return IDOK;
-    };
+    services.messageBox = RecordMessages(shown);
     return services;
   }
 
