@@ -40,14 +40,15 @@ QString InstanceName() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  std::vector<std::string> tokens;
-  for (int i = 1; i < argc; ++i) tokens.emplace_back(argv[i]);
+  // Read before the application connects to a display, so the options print
+  // without one; the tokens Qt takes for itself are ignored as unknown.
+  std::vector<std::string> tokens(argv + 1, argv + argc);
   RunOptions options = ParseCommandLine(tokens);
   if (options.help) {
     std::fputs(kUsage, stdout);
     return 0;
   }
+  QApplication app(argc, argv);
 
   QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   QLockFile lock(QDir(runtime.isEmpty() ? QDir::tempPath() : runtime).filePath(InstanceName() + ".lock"));
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
   LoadTranslation(app, options.language.value_or(DetectUserLanguage()));
   std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();
   SetupPaths paths = SetupPaths::FromEnvironment(programDir);
-  KeyStore store(paths.KeyStoreRoot());
+  KeyStore store(paths.KeyStoreRoot(), paths.SetupDataDir());
   FileSystem files;
   RunPendingOperations(store, files);
 
