@@ -40,15 +40,15 @@ QString InstanceName() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Read before the application connects to a display, so the options print
-  // without one; the tokens Qt takes for itself are ignored as unknown.
-  std::vector<std::string> tokens(argv + 1, argv + argc);
-  RunOptions options = ParseCommandLine(tokens);
-  if (options.help) {
+  // --help is read before the application connects to a display, so the
+  // options print without one; the rest after Qt has taken its own options.
+  auto tokens = [&] { return std::vector<std::string>(argv + 1, argv + argc); };
+  if (ParseCommandLine(tokens()).help) {
     std::fputs(kUsage, stdout);
     return 0;
   }
   QApplication app(argc, argv);
+  RunOptions options = ParseCommandLine(tokens());
 
   QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   QLockFile lock(QDir(runtime.isEmpty() ? QDir::tempPath() : runtime).filePath(InstanceName() + ".lock"));
