@@ -41,9 +41,13 @@ fi
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
-# Every program in /usr/bin has a manual page, with the usage line of its --help.
+# Every program in /usr/bin shows its help without a display and has a manual
+# page made from it.
 for program in $(grep '^./usr/bin/.' <<<"$contents"); do
-  page=$root/usr/share/man/man1/$(basename "$program").1.gz
+  name=$(basename "$program")
+  usage=$(unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM; timeout 20 "$root/usr/bin/$name" --help) || fail "$name --help: exit $?"
+  grep -q "^Usage: $name " <<<"$usage" || fail "$name --help: $usage"
+  page=$root/usr/share/man/man1/$name.1.gz
   [[ -f $page ]] || fail "no manual page for $program"
   zcat "$page" | grep -qx '.SH SYNOPSIS' || fail "$page has no synopsis: $(zcat "$page")"
 done
