@@ -35,8 +35,23 @@ using parlavo::frontend::WindowRequest;
 constexpr int kConversionPollMs = 300;
 constexpr long kSignalPollNs = 200'000'000;
 
+// Also the text of the manual page (made with help2man when packaging).
 constexpr const char* kUsage =
-    "usage: parlavod [--data-dir DIR] [--test-mail | --set-mail-password | --retry-mail | --set-web-password]\n";
+    "Usage: parlavod [--data-dir DIR] [--test-mail | --set-mail-password | --retry-mail | --set-web-password]\n"
+    "The answering machine without a window: answers calls on the line set in\n"
+    "PARLAVO.CFG, stores them, lists each stored call on standard output, mails\n"
+    "new messages and serves the web page when these are set up. It ends on\n"
+    "SIGINT or SIGTERM.\n"
+    "\n"
+    "Options:\n"
+    "  --data-dir DIR       keep settings, lists and calls in DIR (default:\n"
+    "                       ~/.local/share/parlavo)\n"
+    "  --test-mail          send a test mail with the mail settings, then end\n"
+    "  --set-mail-password  read the mail server's password from standard input,\n"
+    "                       store it, then end\n"
+    "  --retry-mail         send the mails the server refused once more, then end\n"
+    "  --set-web-password   read the web page's password, store its hash, then end\n"
+    "  --help               show this help and end\n";
 
 std::atomic<bool> quitRequested = false;
 

@@ -16,6 +16,7 @@ packages=(
   libcpp-httplib-dev libsodium-dev libssl-dev
   chromium
   trayer dbus-daemon  # a tray for the screenshots, a session bus for a test
+  file help2man lintian  # the Debian package: cpack's dependency search, manual pages, its check
 )
 
 missing=()

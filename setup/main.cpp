@@ -40,14 +40,15 @@ QString InstanceName() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  std::vector<std::string> tokens;
-  for (int i = 1; i < argc; ++i) tokens.emplace_back(argv[i]);
-  RunOptions options = ParseCommandLine(tokens);
-  if (options.help) {
+  // --help is read before the application connects to a display, so the
+  // options print without one; the rest after Qt has taken its own options.
+  auto tokens = [&] { return std::vector<std::string>(argv + 1, argv + argc); };
+  if (ParseCommandLine(tokens()).help) {
     std::fputs(kUsage, stdout);
     return 0;
   }
+  QApplication app(argc, argv);
+  RunOptions options = ParseCommandLine(tokens());
 
   QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   QLockFile lock(QDir(runtime.isEmpty() ? QDir::tempPath() : runtime).filePath(InstanceName() + ".lock"));
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
   LoadTranslation(app, options.language.value_or(DetectUserLanguage()));
   std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();
   SetupPaths paths = SetupPaths::FromEnvironment(programDir);
-  KeyStore store(paths.KeyStoreRoot());
+  KeyStore store(paths.KeyStoreRoot(), paths.SetupDataDir());
   FileSystem files;
   RunPendingOperations(store, files);
 

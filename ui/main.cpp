@@ -11,7 +11,9 @@
 #include <QMetaObject>
 #include <QSocketNotifier>
 #include <QStatusBar>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "backends/choose_line.h"
 #include "config/config_store.h"
@@ -34,6 +36,24 @@ namespace fs = std::filesystem;
 using namespace parlavo;
 
 constexpr int kConversionPollMs = 300;
+
+// Also the text of the manual page (made with help2man when packaging).
+constexpr const char* kUsage =
+    "Usage: parlavo [/lang:LANG | --lang=LANG] [--data-dir DIR]\n"
+    "The answering machine with its window: answers calls on the line set in the\n"
+    "settings, records messages and lists them. A second start brings the\n"
+    "running window forward.\n"
+    "\n"
+    "Options:\n"
+    "  --data-dir DIR  keep settings, lists and calls in DIR (default:\n"
+    "                  ~/.local/share/parlavo)\n"
+    "  --lang=LANG     the window's language: eng, ger, fre, ita, spa, dut, dan,\n"
+    "                  fin, nor, nyn or hun (default: the desktop's)\n"
+    "  --help          show this help and end\n";
+
+bool AsksForHelp(int argc, char** argv) {
+  return std::any_of(argv + 1, argv + argc, [](const char* arg) { return std::strcmp(arg, "--help") == 0; });
+}
 
 QString DataDirOption(const QStringList& args) {
   const int at = args.indexOf(QStringLiteral("--data-dir"));
@@ -99,6 +119,11 @@ std::unique_ptr<web::WebServer> StartWebPage(const std::function<void(const std:
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before the application connects to a display, so the help shows without one.
+  if (AsksForHelp(argc, argv)) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   QApplication app(argc, argv);
   ui::MainWindow* window = nullptr;
   if (!ui::ClaimSingleInstance(&app, [&window] {

@@ -479,10 +479,7 @@ void InstallEngine::MakeShortcuts(const Plan& plan) {
     if (!shortcut.make) {
       std::error_code ec;
       fs::remove(shortcut.file, ec);
-      for (fs::path dir = shortcut.file.parent_path(); dir != shortcut.folder && IsInside(shortcut.folder, dir);
-           dir = dir.parent_path()) {
-        if (!fs::is_empty(dir, ec) || !fs::remove(dir, ec)) break;
-      }
+      RemoveEmptyFolders(shortcut.file.parent_path(), shortcut.folder);
       continue;
     }
     DesktopEntry entry{shortcut.name, {}, fs::path(shortcut.target).parent_path().string(), shortcut.icon};

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "setup/core/inf_file.h"
+#include "setup/core/setup_paths.h"
 
 namespace parlavo::setup {
 
@@ -160,11 +161,7 @@ bool KeyStore::DeleteKey(const std::string& key) {
   fs::path file = FileOf(key);
   fs::remove(file, ec);
   if (ec) return false;
-  // Folders left empty go too, up to the root.
-  for (fs::path dir = file.parent_path(); dir != root_ && dir.string().size() > root_.string().size();
-       dir = dir.parent_path()) {
-    if (!fs::is_empty(dir, ec) || ec || !fs::remove(dir, ec)) break;
-  }
+  RemoveEmptyFolders(file.parent_path(), ownFolder_.parent_path());
   return true;
 }
 
@@ -213,8 +210,9 @@ bool KeyStore::SetMulti(const std::string& key, const std::string& name, const s
 bool KeyStore::DeleteValue(const std::string& key, const std::string& name) {
   auto values = Read(key);
   if (!values) return true;
-  std::erase_if(*values, [&](const auto& entry) { return EqualsNoCase(entry.first, name); });
-  return Write(key, *values);
+  if (!std::erase_if(*values, [&](const auto& entry) { return EqualsNoCase(entry.first, name); })) return true;
+  // A key goes with its last value, so that removal leaves no empty key file.
+  return values->empty() ? DeleteKey(key) : Write(key, *values);
 }
 
 }  // namespace parlavo::setup

@@ -22,7 +22,11 @@ struct StoredValue {
 
 class KeyStore {
  public:
-  explicit KeyStore(std::filesystem::path root) : root_(std::move(root)) {}
+  // Keys live below `root`. Folders the store leaves empty go, up to and
+  // including `ownFolder` (a folder that holds the store and nothing else;
+  // `root` itself when not given), never above it.
+  explicit KeyStore(std::filesystem::path root, std::filesystem::path ownFolder = {})
+      : root_(std::move(root)), ownFolder_(ownFolder.empty() ? root_ : std::move(ownFolder)) {}
 
   // Key names with an empty part, "." or "..", '/' or control bytes are
   // refused (false / nothing).
@@ -48,6 +52,7 @@ class KeyStore {
   bool Write(const std::string& key, const Values& values);
 
   std::filesystem::path root_;
+  std::filesystem::path ownFolder_;
 };
 
 }  // namespace parlavo::setup

@@ -67,6 +67,13 @@ bool IsInside(const fs::path& root, const fs::path& path) {
   return true;
 }
 
+void RemoveEmptyFolders(const fs::path& dir, const fs::path& stop) {
+  std::error_code ec;
+  for (fs::path folder = dir; folder != stop && IsInside(stop, folder); folder = folder.parent_path()) {
+    if (!fs::is_empty(folder, ec) || ec || !fs::remove(folder, ec)) break;
+  }
+}
+
 bool AcceptableTargetDir(const std::string& text) {
   if (text.empty() || text[0] != '/') return false;
   for (unsigned char c : text) {

@@ -19,7 +19,9 @@ struct SetupPaths {
   // From HOME, XDG_DATA_HOME, XDG_CONFIG_HOME and user-dirs.dirs.
   static SetupPaths FromEnvironment(std::filesystem::path sourceDir);
 
-  std::filesystem::path KeyStoreRoot() const { return dataHome / "parlavo-setup" / "keys"; }
+  // setup's own folder, which holds its key store and nothing else.
+  std::filesystem::path SetupDataDir() const { return dataHome / "parlavo-setup"; }
+  std::filesystem::path KeyStoreRoot() const { return SetupDataDir() / "keys"; }
   std::filesystem::path ApplicationsDir() const { return dataHome / "applications"; }
   std::filesystem::path AutostartDir() const { return configHome / "autostart"; }
   std::filesystem::path UserUnitDir() const { return configHome / "systemd" / "user"; }
@@ -33,6 +35,10 @@ std::optional<std::filesystem::path> ResolveInside(const std::filesystem::path& 
 
 // True when `path` is `root` or lies below it (both taken lexically).
 bool IsInside(const std::filesystem::path& root, const std::filesystem::path& path);
+
+// Removes `dir` and then each parent of it while the folder is empty and
+// lies below `stop` (never `stop` itself or anything outside it).
+void RemoveEmptyFolders(const std::filesystem::path& dir, const std::filesystem::path& stop);
 
 // A target folder setup accepts: absolute, not the file system's root, no
 // control characters, and its nearest existing ancestor a writable folder.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree and checks its files and its
-# declared dependencies with dpkg-deb.
+# declared dependencies with dpkg-deb, its user unit with systemd-analyze and
+# the whole package with lintian (each where installed).
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
@@ -13,7 +14,7 @@ deb=$(ls "$work"/parlavo_*_amd64.deb "$work"/parlavo_*.deb 2>/dev/null | head -n
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for path in ./usr/bin/parlavod ./usr/lib/parlavo/parlavod ./usr/lib/parlavo/PARLAVO.NUM ./usr/share/parlavo/PARLAVO.NUM ./usr/share/parlavo/welcome.wav ./usr/lib/parlavo/ringing.wav \
             ./usr/lib/systemd/user/parlavod.service ./usr/share/icons/hicolor/scalable/apps/parlavo.svg \
-            ./usr/share/doc/parlavo/readme.txt; do
+            ./usr/share/doc/parlavo/readme.txt ./usr/share/doc/parlavo/copyright ./usr/share/doc/parlavo/changelog.gz; do
   grep -qx "$path" <<<"$contents" || fail "$path missing from the package"
 done
 if [[ -x $build/bin/parlavo ]]; then
@@ -36,5 +37,34 @@ if [[ -x $build/bin/parlavo ]]; then
   for dependency in libqt6widgets6 qt6-qpa-plugins; do
     grep -q "\b$dependency\b" <<<"$depends" || fail "Depends lacks $dependency: $depends"
   done
+fi
+
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+# Every program in /usr/bin shows its help without a display and has a manual
+# page made from it.
+for program in $(grep '^./usr/bin/.' <<<"$contents"); do
+  name=$(basename "$program")
+  usage=$(unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM; timeout 20 "$root/usr/bin/$name" --help) || fail "$name --help: exit $?"
+  grep -q "^Usage: $name " <<<"$usage" || fail "$name --help: $usage"
+  page=$root/usr/share/man/man1/$name.1.gz
+  [[ -f $page ]] || fail "no manual page for $program"
+  zcat "$page" | grep -qx '.SH SYNOPSIS' || fail "$page has no synopsis: $(zcat "$page")"
+done
+
+# The user unit runs the packaged parlavod (checked against the unpacked package).
+unit=$root/usr/lib/systemd/user/parlavod.service
+grep -qx "ExecStart=/usr/bin/parlavod" "$unit" || fail "unit: $(cat "$unit")"
+grep -qx "WantedBy=default.target" "$unit" || fail "unit is not started with the session: $(cat "$unit")"
+if command -v systemd-analyze >/dev/null; then
+  mkdir -m 700 "$work/run"
+  sed "s|=/usr/bin/|=$root/usr/bin/|" "$unit" >"$work/run/parlavod.service"
+  XDG_RUNTIME_DIR=$work/run MANPATH=$root/usr/share/man systemd-analyze verify --user "$work/run/parlavod.service" ||
+    fail "systemd-analyze verify"
+fi
+
+# No lintian error or warning.
+if command -v lintian >/dev/null; then
+  lintian --fail-on error,warning "$deb" 2>&1 || fail "lintian"
 fi
 echo "package $(basename "$deb"): ok; Depends: $depends"

@@ -188,7 +188,7 @@ class InstallEngineTest : public ::testing::Test {
   fs::path source, target;
   SetupPaths paths;
   SetupDescription description;
-  KeyStore store{tree.path() / "home/.local/share/parlavo-setup/keys"};
+  KeyStore store{tree.path() / "home/.local/share/parlavo-setup/keys", tree.path() / "home/.local/share/parlavo-setup"};
   FakeServices services;
   FakeLauncher launcher;
   BusyFiles files;
@@ -274,6 +274,12 @@ TEST_F(InstallEngineTest, InstallPutsEverythingInPlaceAndRemoveTakesItAway) {
   EXPECT_FALSE(fs::exists(paths.AutostartDir() / "Readme.desktop"));
   EXPECT_FALSE(fs::exists(paths.ApplicationsDir() / "uninstall-PROG.desktop"));
   EXPECT_TRUE(fs::exists(paths.ApplicationsDir() / "uninstall-ALL.desktop")) << "only the removed keys' entries go";
+
+  // Nothing of setup's own is left but the service group order, a list of
+  // the whole system that removing a service leaves as it is.
+  ASSERT_TRUE(MakeEngine()->RemoveWorker({"ALL"}, {}));
+  EXPECT_THAT(TreeFiles(tree.path() / "home"),
+              ElementsAre(".local/share/parlavo-setup/keys/hklm/system/currentcontrolset/control/servicegrouporder.key"));
 }
 
 TEST_F(InstallEngineTest, ComponentWithoutRemoveSectionGetsNoUninstallEntry) {

@@ -31,7 +31,32 @@ TEST(KeyStore, KeepsValuesOfEveryTypeAndAnyText) {
   EXPECT_FALSE(reopened.GetString(key, "Odd"));
   ASSERT_TRUE(reopened.DeleteKey(key));
   EXPECT_FALSE(reopened.KeyExists(key));
-  EXPECT_TRUE(std::filesystem::is_empty(tree.path() / "keys")) << "emptied folders go with the key";
+}
+
+// Removing what was written leaves no file or folder of the store's own,
+// nor does it touch anything above its own folder.
+TEST(KeyStore, EmptiedKeysAndFoldersGoUpToItsOwnFolder) {
+  test::TempTree tree;
+  const std::filesystem::path own = tree.path() / "parlavo-setup";
+  KeyStore store(own / "keys", own);
+  const std::string service = "HKCU\\Software\\Parlavo", entry = "HKLM\\Software\\Uninstall\\PARLAVO";
+  ASSERT_TRUE(store.SetString(service, "UserService", "1"));
+  ASSERT_TRUE(store.SetString(service, "Language", "eng"));
+  ASSERT_TRUE(store.SetString(entry, "DisplayName", "Parlavo"));
+  ASSERT_TRUE(store.CreateKey("HKCU\\Software\\Parlavo\\Empty"));
+
+  ASSERT_TRUE(store.DeleteValue(service, "UserService"));
+  EXPECT_TRUE(store.KeyExists(service)) << "a value is left";
+  ASSERT_TRUE(store.DeleteValue(service, "Language"));
+  EXPECT_FALSE(store.KeyExists(service)) << "the key goes with its last value";
+  EXPECT_TRUE(store.KeyExists("HKCU\\Software\\Parlavo\\Empty")) << "a key made empty on purpose stays";
+  ASSERT_TRUE(store.DeleteKey("HKCU\\Software\\Parlavo\\Empty"));
+  EXPECT_FALSE(std::filesystem::exists(own / "keys/hkcu"));
+  ASSERT_TRUE(store.DeleteKey(entry));
+  EXPECT_FALSE(std::filesystem::exists(own)) << "the emptied store folder goes too";
+  EXPECT_TRUE(std::filesystem::exists(tree.path()));
+  EXPECT_TRUE(store.DeleteValue(entry, "DisplayName")) << "nothing to delete";
+  EXPECT_FALSE(std::filesystem::exists(own));
 }
 
 TEST(KeyStore, RefusesKeysThatWouldLeaveItsFolder) {

@@ -11,6 +11,10 @@ export XDG_RUNTIME_DIR=$work/run XDG_DESKTOP_DIR=$work/home/Desktop QT_QPA_PLATF
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The options print without a display.
+usage=$(unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM; timeout 20 "$work/unpacked/setup" --help) || fail "setup --help: exit $?"
+grep -q "/remove\[:KEY\]" <<<"$usage" || fail "setup --help: $usage"
+
 timeout 120 "$work/unpacked/setup" /quiet /lang:ger
 target=$HOME/.local/opt/parlavo
 for file in setup setup.inf parlavod parlavo.svg PARLAVO.NUM welcome.wav ringing.wav readme.txt whatsnew.txt licence.txt; do
@@ -34,6 +38,7 @@ grep -q "Exec=xdg-open $target/readme.txt" "$XDG_DATA_HOME/applications/Parlavo 
 [[ ! -e $key ]] || fail "uninstall key left"
 left=$(find "$XDG_DATA_HOME/applications" -type f 2>/dev/null)
 [[ -z $left ]] || fail "desktop entries left: $left"
+[[ ! -e $XDG_DATA_HOME/parlavo-setup ]] || fail "key store left: $(find "$XDG_DATA_HOME/parlavo-setup")"
 # A second start while the wizard is open ends at once.
 "$work/unpacked/setup" /lang:eng &
 first=$!

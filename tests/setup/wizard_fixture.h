@@ -53,7 +53,7 @@ class WizardFixture {
     home_ = tree_.path() / "home";
     paths_ = SetupPaths{source_, home_, home_ / ".local/share", home_ / ".config", home_ / "Desktop"};
     description_.Load((source_ / "setup.inf").string());
-    store_ = std::make_unique<KeyStore>(paths_.KeyStoreRoot());
+    store_ = std::make_unique<KeyStore>(paths_.KeyStoreRoot(), paths_.SetupDataDir());
     engine_ = std::make_unique<InstallEngine>(description_, paths_, EngineServices{*store_, services_, launcher_, files_});
   }
 
