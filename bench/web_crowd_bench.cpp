@@ -1,15 +1,17 @@
-// The web page under a crowd: with N idle TCP connections open to the page's
-// port (nothing sent), and then N that sent one byte of a TLS handshake and
-// stopped, how long a normal request over TLS waits. Each request comes on a
-// new connection, as a new tab would.
+// The web page under a crowd: with N idle TCP connections kept open to the
+// page's port (nothing sent; each closed one is opened again), and then N
+// that sent one byte of a TLS handshake and stopped, how long a normal
+// request over TLS waits. Each request comes on a new connection, as a new
+// tab would.
 //   web_crowd_bench [N=200] [ROUNDS=5]
 
 #include <arpa/inet.h>
-#include <fcntl.h>
+#include <poll.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <thread>
 
 #include "bench/web_bench_kit.h"
@@ -17,29 +19,66 @@
 namespace parlavo::bench {
 namespace {
 
-// Opens `count` connections without waiting for them to be accepted; each
-// sends `greeting` when it is not empty.
-std::vector<int> OpenCrowd(int port, int count, const std::string& greeting) {
-  sockaddr_in to{};
-  to.sin_family = AF_INET;
-  to.sin_port = htons(static_cast<uint16_t>(port));
-  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  std::vector<int> sockets;
-  for (int i = 0; i < count; ++i) {
+// Keeps `count` connections to the port open, as an attacker would: each
+// that the server closes is opened again at once. Each sends `greeting`
+// when it is not empty, and nothing more.
+class Crowd {
+ public:
+  Crowd(int port, int count, std::string greeting) : port_(port), greeting_(std::move(greeting)) {
+    for (int i = 0; i < count; ++i) members_.push_back(Open());
+    keeper_ = std::thread([this] { Keep(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the connections are made
+  }
+  ~Crowd() {
+    stop_ = true;
+    keeper_.join();
+    for (const Member& m : members_) close(m.fd);
+  }
+  int reopened() const { return reopened_; }
+
+ private:
+  struct Member {
+    int fd;
+    bool greeted;
+  };
+
+  Member Open() const {
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<uint16_t>(port_));
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     const int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
     connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to);
-    sockets.push_back(fd);
+    return {fd, greeting_.empty()};
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the handshakes complete in the kernel
-  if (!greeting.empty())
-    for (int fd : sockets) (void)!send(fd, greeting.data(), greeting.size(), MSG_NOSIGNAL);
-  return sockets;
-}
 
-void CloseCrowd(std::vector<int>& sockets) {
-  for (int fd : sockets) close(fd);
-  sockets.clear();
-}
+  void Keep() {
+    while (!stop_) {
+      std::vector<pollfd> polls;
+      for (const Member& m : members_) polls.push_back({m.fd, static_cast<short>(POLLIN | (m.greeted ? 0 : POLLOUT)), 0});
+      poll(polls.data(), polls.size(), 50);
+      for (size_t i = 0; i < members_.size(); ++i) {
+        Member& m = members_[i];
+        char byte;
+        if ((polls[i].revents & (POLLHUP | POLLERR)) ||
+            ((polls[i].revents & POLLIN) && recv(m.fd, &byte, 1, MSG_DONTWAIT) <= 0)) {
+          close(m.fd);
+          m = Open();
+          ++reopened_;
+        } else if (!m.greeted && (polls[i].revents & POLLOUT)) {
+          m.greeted = send(m.fd, greeting_.data(), greeting_.size(), MSG_NOSIGNAL) > 0;
+        }
+      }
+    }
+  }
+
+  int port_;
+  std::string greeting_;
+  std::vector<Member> members_;
+  std::atomic<bool> stop_{false};
+  std::atomic<int> reopened_{0};
+  std::thread keeper_;
+};
 
 void TimeRequests(const WebBenchServer& server, const char* what, int rounds, const std::string& cookie) {
   std::vector<double> times;
@@ -62,23 +101,20 @@ void TimeRequests(const WebBenchServer& server, const char* what, int rounds, co
 
 int main(int argc, char** argv) {
   using namespace parlavo::bench;
-  const int crowd = argc > 1 ? std::atoi(argv[1]) : 200;
+  const int crowdSize = argc > 1 ? std::atoi(argv[1]) : 200;
   const int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
   WebBenchServer server;
   const std::string cookie = server.LogIn();
   if (cookie.empty()) return 1;
-  std::printf("web page over TLS on 127.0.0.1, crowd of %d connections\n", crowd);
+  std::printf("web page over TLS on 127.0.0.1, crowd of %d connections\n", crowdSize);
   TimeRequests(server, "no crowd: GET /login", rounds, "");
   TimeRequests(server, "no crowd: GET /api/calls (logged in)", rounds, cookie);
 
-  auto sockets = OpenCrowd(server.port(), crowd, "");
-  TimeRequests(server, "idle crowd: GET /login", rounds, "");
-  TimeRequests(server, "idle crowd: GET /api/calls (logged in)", rounds, cookie);
-  CloseCrowd(sockets);
-
-  sockets = OpenCrowd(server.port(), crowd, "\x16");
-  TimeRequests(server, "one-byte crowd: GET /login", rounds, "");
-  TimeRequests(server, "one-byte crowd: GET /api/calls (logged in)", rounds, cookie);
-  CloseCrowd(sockets);
+  for (const auto& [name, greeting] : {std::pair{"idle crowd", ""}, std::pair{"one-byte crowd", "\x16"}}) {
+    Crowd crowd(server.port(), crowdSize, greeting);
+    TimeRequests(server, (std::string(name) + ": GET /login").c_str(), rounds, "");
+    TimeRequests(server, (std::string(name) + ": GET /api/calls (logged in)").c_str(), rounds, cookie);
+    std::printf("%-44s %d connections closed by the server and opened again\n", name, crowd.reopened());
+  }
   return 0;
 }
