@@ -73,12 +73,12 @@ class WebServer {
     uint64_t id;
     std::string data;
   };
-  using Handler = void (WebServer::*)(const HttpRequest&, int callNumber, HttpReply&);
 
   HttpReply Handle(const HttpRequest& req);
   bool Admit(const HttpRequest& req, HttpReply& res);
   bool SameOrigin(const HttpRequest& req) const;
   std::string SessionToken(const HttpRequest& req) const;
+  // The routes' handlers; `number` is the call the path names (0 where it names none).
   void Login(const HttpRequest& req, int, HttpReply& res);
   void Logout(const HttpRequest& req, int, HttpReply& res);
   void SessionInfo(const HttpRequest& req, int, HttpReply& res);
