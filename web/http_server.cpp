@@ -227,9 +227,16 @@ class Connection final : public ConnectionBase, public std::enable_shared_from_t
   }
 
   void Answer(HttpReply reply, bool headOnly, bool keepAlive) {
+    // An event stream that never opens (the client has gone, or asked for the headers only) is closed here.
+    if (reply.events && (closed_ || headOnly)) {
+      EventSinkAccess::Closed(*reply.events);
+      reply.events.reset();
+      keepAlive = false;
+    }
     if (closed_) return;
     waiting_ = false;
     reply_ = std::move(reply);
+    events_ = reply_.events;  // from now on closed with the connection
     keepAlive_ = keepAlive && !reply_.events;
     if (!reply_.file.empty() && !file_.is_open()) {
       file_.open(reply_.file, std::ios::binary);
@@ -248,7 +255,6 @@ class Connection final : public ConnectionBase, public std::enable_shared_from_t
       reply_.body.clear();
       reply_.pieces.clear();
       reply_.file.clear();
-      reply_.events.reset();
     }
     piece_ = 0;
     offsetInPiece_ = 0;
@@ -307,7 +313,6 @@ class Connection final : public ConnectionBase, public std::enable_shared_from_t
   // Event streams: what the sink is given goes out as chunks; a read that
   // completes means the client has gone (it sends nothing on this connection).
   void OpenEventStream() {
-    events_ = reply_.events;
     SetUnacknowledgedLimit();
     Socket().async_wait(tcp::socket::wait_read, [self = Self()](beast::error_code) { self->Close(); });
     Heartbeat();

@@ -478,6 +478,7 @@ TEST_F(WebFixture, ReloadsAndClosedPagesNeverUseUpTheEventStreams) {
     EventStream page(server_->port(), login.cookie);
     ASSERT_EQ(page.status(), 200) << "reload " << reload;
   }
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Status(Client().Head("/api/events", {{"Cookie", login.cookie}})), 200);
   // As many pages as the limit follow the list at once; one more is refused.
   std::vector<std::unique_ptr<EventStream>> pages;
   for (size_t i = 0; i < web::kMaxEventStreams; ++i) {
