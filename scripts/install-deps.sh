@@ -14,6 +14,7 @@ packages=(
   qt6-qpa-plugins libqt6svg6 qt6-translations-l10n libgl-dev
   dpkg-dev xvfb xauth openbox xdotool imagemagick  # imagemagick: the screenshots
   libcpp-httplib-dev libsodium-dev libssl-dev
+  libboost-dev  # Boost.Asio/Beast: the web page's server
   chromium
   trayer dbus-daemon  # a tray for the screenshots, a session bus for a test
   file help2man lintian  # the Debian package: cpack's dependency search, manual pages, its check

@@ -2,39 +2,38 @@
 // The web page server: the owner's call list, playback, download, marking,
 // deleting, the answering machine's on/off switch and a stream of new calls,
 // over HTTPS (or plain HTTP on a loopback address, behind a reverse proxy).
-// It runs on threads of its own with a bounded number of connections, so a
-// slow or hostile client never holds up the answering of calls.
+// It runs on threads of its own (see web/http_server.h), so a slow or
+// hostile client never holds up the answering of calls nor the owner's page.
 //
 //   WebServer server(WebOptionsFromSettings());
 //   if (auto error = server.Start(); !error.empty()) report(error);
 //   ... server.NotifyNewCall(record) for each stored call ...
 //   server.Stop();
 
-#include <atomic>
-#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
+#include <vector>
 
 #include "engine/answer.h"
+#include "web/http_message.h"
 #include "web/login_guard.h"
 #include "web/sessions.h"
 
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-}  // namespace httplib
-
 namespace parlavo::web {
+
+class HttpServer;
 
 inline constexpr const char* kOwnCertFile = "WEB.CRT";
 inline constexpr const char* kOwnKeyFile = "WEB.KEY";
-inline constexpr size_t kWorkerThreads = 8;
-inline constexpr size_t kWaitingConnections = 16;
+inline constexpr size_t kWorkerThreads = 4;
+// Open connections of all clients; past it, the one waiting longest for a request is closed.
+inline constexpr size_t kMaxConnections = 256;
+// Pages following new calls: two for each session the table keeps, at most a
+// quarter of the connections so requests always find room.
+inline constexpr size_t kMaxEventStreams = 2 * kMaxSessions;
 inline constexpr size_t kMaxBodyBytes = 16 * 1024;
 inline constexpr size_t kMaxHeaders = 64;
 inline constexpr int kMaxPerPage = 200;
@@ -65,7 +64,7 @@ class WebServer {
   // Binds and starts serving; returns "" or what went wrong.
   std::string Start();
   void Stop();
-  int port() const { return port_; }
+  int port() const;
   // Tells every open page about a newly stored call.
   void NotifyNewCall(const engine::CallRecord& record);
 
@@ -75,32 +74,33 @@ class WebServer {
     std::string data;
   };
 
-  void Route();
-  bool Admit(const httplib::Request& req, httplib::Response& res);
-  bool SameOrigin(const httplib::Request& req) const;
-  std::string SessionToken(const httplib::Request& req) const;
-  void Login(const httplib::Request& req, httplib::Response& res);
-  void Logout(const httplib::Request& req, httplib::Response& res);
-  void SessionInfo(const httplib::Request& req, httplib::Response& res);
-  void ListPage(const httplib::Request& req, httplib::Response& res);
-  void SendAudio(const httplib::Request& req, httplib::Response& res, bool download);
-  void Events(const httplib::Request& req, httplib::Response& res);
-  bool NextEvents(uint64_t& lastSeen, const std::string& token, std::string& out);
+  HttpReply Handle(const HttpRequest& req);
+  bool Admit(const HttpRequest& req, HttpReply& res);
+  bool SameOrigin(const HttpRequest& req) const;
+  std::string SessionToken(const HttpRequest& req) const;
+  // The routes' handlers; `number` is the call the path names (0 where it names none).
+  void Login(const HttpRequest& req, int, HttpReply& res);
+  void Logout(const HttpRequest& req, int, HttpReply& res);
+  void SessionInfo(const HttpRequest& req, int, HttpReply& res);
+  void SetActive(const HttpRequest& req, int, HttpReply& res);
+  void ListPage(const HttpRequest& req, int, HttpReply& res);
+  void PlayAudio(const HttpRequest& req, int number, HttpReply& res);
+  void DownloadAudio(const HttpRequest& req, int number, HttpReply& res);
+  void SendAudio(const HttpRequest& req, int number, HttpReply& res, bool download);
+  void MarkCallHeard(const HttpRequest& req, int number, HttpReply& res);
+  void DeleteCallFiles(const HttpRequest& req, int number, HttpReply& res);
+  void Events(const HttpRequest& req, int, HttpReply& res);
 
   WebOptions options_;
-  std::unique_ptr<httplib::Server> server_;
-  std::thread listener_;
-  int port_ = 0;
+  std::unique_ptr<HttpServer> http_;
   SessionTable sessions_;
   std::mutex loginMutex_;  // one login check at a time, so the guard's delays hold
   LoginGuard guard_;
 
   std::mutex eventMutex_;
-  std::condition_variable eventArrived_;
   std::deque<Event> events_;
   uint64_t nextEventId_ = 1;
-  bool stopping_ = false;
-  std::atomic<int> openStreams_{0};
+  std::vector<std::shared_ptr<EventSink>> streams_;
 };
 
 }  // namespace parlavo::web

@@ -1,9 +1,12 @@
 // The web page in a real headless browser (Debian's chromium through
 // puppeteer-core): parlavod answers a call the simulated exchange places
 // while the page is open; the call appears without reload, plays with the
-// message's length, is marked heard and deleted, and the owner logs out.
+// message's length, is marked heard and deleted. After quick reloads and a
+// refused event stream the page reconnects by itself and shows a call stored
+// while it was refused; the owner logs out.
 //   node web_page_test.mjs BIN_DIR [SCREENSHOT_DIR]
 import { execFileSync, spawn } from 'node:child_process';
+import { request } from 'node:https';
 import { mkdtempSync, writeFileSync, readFileSync, mkdirSync, rmSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -33,6 +36,26 @@ async function until(what, test, seconds = 30) {
     await new Promise((resolve) => setTimeout(resolve, 100));
   }
   throw new Error(`timed out waiting for ${what}`);
+}
+
+// Opens event streams with the page's session cookie until the server refuses
+// one; returns the open ones (destroy them to let the page in again).
+async function fillEventStreams(port, cookie) {
+  const open = [];
+  for (let i = 0; i < 200; i++) {
+    const status = await new Promise((resolve, reject) => {
+      const req = request({ host: '127.0.0.1', port, path: '/api/events', rejectUnauthorized: false, agent: false,
+                            headers: { Cookie: cookie, Accept: 'text/event-stream' } }, (res) => {
+        if (res.statusCode === 200) open.push(req);
+        else res.resume();
+        resolve(res.statusCode);
+      });
+      req.on('error', reject);
+      req.end();
+    });
+    if (status === 503) return open;
+  }
+  throw new Error('the server never refused an event stream');
 }
 
 // Speech made with espeak-ng and sox, as the demonstration makes it.
@@ -74,8 +97,10 @@ async function main() {
 
     // A call while the page is open; it must appear without reload.
     const welcome = Number(execFileSync('soxi', ['-D', join(demo, 'data/welcome.wav')]).toString());
-    run('parlavo-exchange', ['call', '--port', String(capiPort), '--from', '0891234567', '--to', '1234567',
-                             '--voice', join(demo, 'message.wav'), '--voice-at', String(welcome + 1.5), '--wait', '60']);
+    const placeCall = (from) => run('parlavo-exchange', ['call', '--port', String(capiPort), '--from', from, '--to', '1234567',
+                                                         '--voice', join(demo, 'message.wav'), '--voice-at', String(welcome + 1.5),
+                                                         '--wait', '60']);
+    placeCall('0891234567');
     await page.waitForSelector('li.call.new', { timeout: 30000 });
     const idx = readFileSync(join(demo, 'data/CALL0001.IDX'), 'latin1').split('\n');
     const length = Number(idx[3]);
@@ -107,6 +132,21 @@ async function main() {
     await page.click('li.call .delete');
     await page.waitForSelector('#empty:not([hidden])');
     assert.ok(!existsSync(join(demo, 'data/CALL0001.IDX')) && !existsSync(join(demo, 'data/CALL0001.WAV')));
+
+    // Quick reloads, then a stream the server refuses: the page tries again
+    // with growing pauses and, once back, shows the call stored meanwhile.
+    for (let i = 0; i < 6; i++) await page.reload({ waitUntil: 'networkidle2' });
+    const session = (await page.cookies()).find((c) => c.name === '__Host-parlavo_session');
+    await page.goto('about:blank');
+    const held = await fillEventStreams(webPort, `${session.name}=${session.value}`);
+    const refused = page.waitForResponse((r) => r.url().endsWith('/api/events') && r.status() === 503);
+    await page.goto(`${base}/`);
+    await refused;
+    placeCall('0897654321');
+    assert.equal(await page.$$eval('li.call', (rows) => rows.length), 0, 'no new call without the stream');
+    for (const req of held) req.destroy();
+    await page.waitForSelector('li.call', { timeout: 70000 });
+    assert.match(await page.$eval('li.call .caller', (el) => el.textContent), /0897654321/);
 
     await Promise.all([page.waitForNavigation(), page.click('#logout')]);
     assert.equal(new URL(page.url()).pathname, '/login');

@@ -1,10 +1,15 @@
 // HTTP-level tests of the web page server: access before login, sessions,
 // forgery checks, the lock-out, the call routes and hostile requests.
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <thread>
 
 #include "tests/web/web_fixture.h"
@@ -17,6 +22,87 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 int Status(const httplib::Result& res) { return res ? res->status : -1; }
+
+// A blocking TCP connection to the server on loopback; -1 when it failed.
+int ConnectTo(int port) {
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(static_cast<uint16_t>(port));
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  if (connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// A page's event stream on a connection of its own, open until destroyed
+// (the page goes away): the request as a browser sends it, then the answer.
+class EventStream {
+ public:
+  EventStream(int port, const std::string& cookie) : fd_(ConnectTo(port)) {
+    timeval limit{10, 0};
+    setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    const std::string request = "GET /api/events HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept: text/event-stream\r\nCookie: " +
+                                cookie + "\r\n\r\n";
+    if (send(fd_, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size()) &&
+        ReadUntil("\r\n\r\n") && received_.starts_with("HTTP/1.1 "))
+      status_ = std::stoi(received_.substr(9, 3));
+  }
+  ~EventStream() { close(fd_); }
+  int status() const { return status_; }
+  // Reads until `text` has arrived; false when the connection ends or 10 s pass first.
+  bool ReadUntil(const std::string& text) {
+    char buffer[4096];
+    while (received_.find(text) == std::string::npos) {
+      const ssize_t n = recv(fd_, buffer, sizeof buffer, 0);
+      if (n <= 0) return false;
+      received_.append(buffer, static_cast<size_t>(n));
+    }
+    return true;
+  }
+
+ private:
+  int fd_;
+  int status_ = -1;
+  std::string received_;
+};
+
+// A new stream, tried again for up to five seconds while the server answers 503.
+std::unique_ptr<EventStream> OpenStreamWithin5s(int port, const std::string& cookie) {
+  for (int attempt = 0;; ++attempt) {
+    auto stream = std::make_unique<EventStream>(port, cookie);
+    if (stream->status() != 503 || attempt == 100) return stream;
+    std::this_thread::sleep_for(50ms);
+  }
+}
+
+struct Part {
+  std::string contentRange;
+  std::string body;
+};
+
+// The parts of a multipart/byteranges answer; none when it is not one.
+std::vector<Part> MultipartBody(const httplib::Response& res) {
+  const std::string type = res.get_header_value("Content-Type");
+  const std::string prefix = "multipart/byteranges; boundary=";
+  if (!type.starts_with(prefix)) return {};
+  const std::string delimiter = "--" + type.substr(prefix.size());
+  std::vector<Part> parts;
+  size_t at = res.body.find(delimiter);
+  while (at != std::string::npos && res.body.compare(at + delimiter.size(), 2, "--") != 0) {
+    const size_t headersEnd = res.body.find("\r\n\r\n", at);
+    const size_t next = res.body.find("\r\n" + delimiter, headersEnd);
+    if (headersEnd == std::string::npos || next == std::string::npos) return {};
+    const std::string headers = res.body.substr(at, headersEnd - at);
+    const size_t rangeAt = headers.find("Content-Range: ");
+    const std::string range = rangeAt == std::string::npos ? "" : headers.substr(rangeAt + 15);
+    parts.push_back({range.substr(0, range.find('\r')), res.body.substr(headersEnd + 4, next - headersEnd - 4)});
+    at = next + 2;
+  }
+  return parts;
+}
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -38,6 +124,7 @@ TEST_F(WebFixture, NothingButTheLoginPageBeforeLogin) {
     EXPECT_EQ(res->status, c.status) << c.path;
     EXPECT_NE(res->get_header_value("Content-Security-Policy").find("default-src 'none'"), std::string::npos) << c.path;
     EXPECT_EQ(res->get_header_value("X-Content-Type-Options"), "nosniff") << c.path;
+    EXPECT_EQ(res->get_header_value_count("Cache-Control"), 1u) << c.path;
     if (c.status == 303) {
       EXPECT_EQ(res->get_header_value("Location"), "/login") << c.path;
     }
@@ -219,19 +306,35 @@ TEST_F(WebFixture, AudioServesRangesAndDownloads) {
   ASSERT_EQ(Status(middle), 206);
   EXPECT_EQ(middle->body, wav.substr(100, 100));
   EXPECT_EQ(middle->get_header_value("Content-Range"), "bytes 100-199/1000");
+  // Each answer's parts as "first-last"; overlapping and adjacent parts are joined.
   struct Case {
     const char* range;
     int status;
-    std::string body;
+    std::vector<std::string> parts;
   };
-  for (const Case& c : {Case{"bytes=990-", 206, wav.substr(990)}, Case{"bytes=990-5000", 206, wav.substr(990)},
-                        Case{"bytes=-10", 206, wav.substr(990)}, Case{"bytes=-5000", 206, wav},
-                        Case{"bytes=1000-", 416, ""}, Case{"bytes=5000-6000", 416, ""}, Case{"bytes=-0", 416, ""},
-                        Case{"bytes=9-3", 416, ""}, Case{"bytes=x", 416, ""}}) {
+  for (const Case& c : {Case{"bytes=990-", 206, {"990-999"}}, Case{"bytes=990-5000", 206, {"990-999"}},
+                        Case{"bytes=-10", 206, {"990-999"}}, Case{"bytes=-5000", 206, {"0-999"}},
+                        Case{"bytes=0-99,50-149", 206, {"0-149"}}, Case{"bytes=50-149, 0-99", 206, {"0-149"}},
+                        Case{"bytes=0-9,10-19", 206, {"0-19"}}, Case{"bytes=0-9,20-29", 206, {"0-9", "20-29"}},
+                        Case{"bytes=900-,20-29,0-9,5-12", 206, {"0-12", "20-29", "900-999"}},
+                        Case{"bytes=0-9,5000-6000", 206, {"0-9"}}, Case{"items=0-9", 200, {"0-999"}},
+                        Case{"bytes=1000-", 416, {}}, Case{"bytes=5000-6000", 416, {}}, Case{"bytes=-0", 416, {}},
+                        Case{"bytes=9-3", 416, {}}, Case{"bytes=x", 416, {}}, Case{"bytes=0-9,x", 416, {}}}) {
     auto res = client.Get("/api/calls/5/audio", {{"Cookie", login.cookie}, {"Range", c.range}});
     ASSERT_EQ(Status(res), c.status) << c.range;
-    if (c.status == 206) {
-      EXPECT_EQ(res->body, c.body) << c.range;
+    if (c.status == 416) {
+      EXPECT_EQ(res->get_header_value("Content-Range"), "bytes */1000") << c.range;
+      continue;
+    }
+    const auto parts = c.parts.size() > 1 ? MultipartBody(*res) : std::vector<Part>{{res->get_header_value("Content-Range"), res->body}};
+    ASSERT_EQ(parts.size(), c.parts.size()) << c.range;
+    for (size_t i = 0; i < parts.size(); ++i) {
+      const size_t first = std::stoul(c.parts[i]);
+      const size_t last = std::stoul(c.parts[i].substr(c.parts[i].find('-') + 1));
+      if (c.status == 206) {
+        EXPECT_EQ(parts[i].contentRange, "bytes " + c.parts[i] + "/1000") << c.range;
+      }
+      EXPECT_EQ(parts[i].body, wav.substr(first, last - first + 1)) << c.range << " part " << i;
     }
   }
 
@@ -367,6 +470,37 @@ TEST_F(WebFixture, NewCallsArePushedToOpenPages) {
   std::this_thread::sleep_for(200ms);
   server_->Stop();
   waiting.join();
+}
+
+TEST_F(WebFixture, ReloadsAndClosedPagesNeverUseUpTheEventStreams) {
+  const Login login = LogIn();
+  for (int reload = 1; reload <= 10; ++reload) {
+    EventStream page(server_->port(), login.cookie);
+    ASSERT_EQ(page.status(), 200) << "reload " << reload;
+  }
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Status(Client().Head("/api/events", {{"Cookie", login.cookie}})), 200);
+  // As many pages as the limit follow the list at once; one more is refused.
+  std::vector<std::unique_ptr<EventStream>> pages;
+  for (size_t i = 0; i < web::kMaxEventStreams; ++i) {
+    pages.push_back(OpenStreamWithin5s(server_->port(), login.cookie));
+    ASSERT_EQ(pages.back()->status(), 200) << "page " << i;
+  }
+  EXPECT_EQ(EventStream(server_->port(), login.cookie).status(), 503);
+  server_->NotifyNewCall(AddCall(7, 1, 9, 3));
+  for (size_t i = 0; i < pages.size(); ++i) EXPECT_TRUE(pages[i]->ReadUntil("\"number\":7,")) << "page " << i;
+  // Closed pages are noticed at once, not at the stream's next heartbeat.
+  pages.clear();
+  EXPECT_EQ(OpenStreamWithin5s(server_->port(), login.cookie)->status(), 200);
+}
+
+TEST_F(WebFixture, IdleConnectionsBeyondTheLimitDoNotStarveTheOwner) {
+  const Login login = LogIn();
+  std::vector<int> crowd;
+  for (size_t i = 0; i < web::kMaxConnections + 50; ++i) crowd.push_back(ConnectTo(server_->port()));
+  EXPECT_EQ(std::count(crowd.begin(), crowd.end(), -1), 0);
+  auto client = Client();
+  EXPECT_EQ(Status(client.Get("/api/calls", {{"Cookie", login.cookie}})), 200);
+  for (int fd : crowd) close(fd);
 }
 
 }  // namespace

@@ -112,9 +112,25 @@ async function load() {
   document.getElementById('pager').hidden = pages < 2;
 }
 
-function listen() {
+// New calls pushed by the server. A broken or refused stream is opened
+// again after growing pauses, and the list is loaded again once it is back,
+// so no call stored meanwhile is missed.
+const RETRY_FIRST_MS = 1000;
+const RETRY_LONGEST_MS = 60000;
+let retryMs = RETRY_FIRST_MS;
+
+function listen(reconnecting = false) {
   const events = new EventSource('/api/events');
+  events.addEventListener('open', () => {
+    retryMs = RETRY_FIRST_MS;
+    if (reconnecting) load();
+  });
   events.addEventListener('call', () => { if (page === 0) load(); });
+  events.addEventListener('error', () => {
+    events.close();
+    setTimeout(() => listen(true), retryMs);
+    retryMs = Math.min(retryMs * 2, RETRY_LONGEST_MS);
+  });
 }
 
 async function start() {
