@@ -230,5 +230,51 @@ TEST_F(MailerTest, KilledWhileSendingLosesNothingAndSendsAtMostOnceMore) {
   for (const auto& m : mails) EXPECT_EQ(messageId(mails[0].raw), messageId(m.raw));
 }
 
+// The server hangs while call 1's mail is being sent, call 2 is stored, and
+// the program is then killed or stopped. Call 2's mail must already be on
+// disk: after a restart each call's mail arrives exactly once.
+TEST_F(MailerTest, CallStoredWhileAnotherIsBeingSentSurvivesAnEnd) {
+  for (const int ending : {SIGKILL, SIGTERM}) {
+    SCOPED_TRACE(ending == SIGKILL ? "killed" : "stopped");
+    fs::remove_all(kSpoolDir);
+    fs::remove(dir_.path() / "server" / "holding");
+    server_.SetMode("hang");
+    const size_t before = server_.Mails().size();
+    const engine::CallRecord first = StoredCall(1, 1, "Caller 1");
+    const engine::CallRecord second = StoredCall(2, 1, "Caller 2");
+    const pid_t child = fork();
+    if (child == 0) {
+      sigset_t term;
+      sigemptyset(&term);
+      sigaddset(&term, SIGTERM);
+      pthread_sigmask(SIG_BLOCK, &term, nullptr);
+      {
+        Mailer mailer(1033, nullptr);
+        mailer.OnCallStored(first);
+        while (!server_.Holding()) std::this_thread::sleep_for(20ms);
+        mailer.OnCallStored(second);
+        std::ofstream("second-stored") << "1";
+        int signal = 0;
+        sigwait(&term, &signal);
+      }
+      _exit(0);
+    }
+    ASSERT_GT(child, 0);
+    const bool stored = WaitUntil([] { return fs::exists("second-stored"); });
+    kill(child, ending);
+    waitpid(child, nullptr, 0);
+    fs::remove("second-stored");
+    ASSERT_TRUE(stored);
+    server_.SetMode("ok");
+    {
+      Mailer mailer(1033, Warn());
+      ASSERT_TRUE(WaitUntil([&] { return SpoolSize() == 0; }));
+    }
+    std::multiset<std::string> subjects;
+    for (size_t i = before; i < server_.Mails().size(); ++i) subjects.insert(server_.Mails()[i].subject);
+    EXPECT_EQ((std::multiset<std::string>{"New message from Caller 1", "New message from Caller 2"}), subjects);
+  }
+}
+
 }  // namespace
 }  // namespace parlavo::mail::test
