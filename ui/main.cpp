@@ -126,6 +126,7 @@ int main(int argc, char** argv) {
     QMetaObject::invokeMethod(
         &mainWindow, [&mainWindow, warning] { mainWindow.Handle(warning); }, Qt::QueuedConnection);
   };
+  if (const std::string open = os::OpenDataDirWarning(fs::current_path()); !open.empty()) warn(open);
   mail::Mailer mailer(language, warn);
   const std::unique_ptr<web::WebServer> webPage = StartWebPage(warn);
   ui::EngineBridge bridge(&mainWindow, [&mailer, &webPage](const engine::CallRecord& record) {
