@@ -26,6 +26,7 @@
 #include "parlavod/web_page.h"
 #include "platform/clock.h"
 #include "platform/data_dir.h"
+#include "platform/secret_input.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ int TestMail() {
 
 int SetMailPassword() {
   std::string password;
-  if (!parlavo::mail::ReadPassword(stdin, password)) {
+  if (!parlavo::os::ReadSecretLine(stdin, "Mail password: ", password)) {
     std::fputs("parlavod: no password given\n", stderr);
     return 1;
   }
