@@ -1,6 +1,7 @@
 #include "mail/mailer.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "mail/new_call_mail.h"
 #include "mail/password_file.h"
@@ -14,7 +15,14 @@ int RetryPauseMs(int failures) {
   return static_cast<int>(std::min<int64_t>(pause, kLongestRetryPauseMs));
 }
 
-Mailer::Mailer(int lcid, Warn warn) : lcid_(lcid), warn_(std::move(warn)) {
+namespace {
+
+constexpr const char* kHandledFile = "handled";
+
+}  // namespace
+
+Mailer::Mailer(int lcid, Warn warn)
+    : lcid_(lcid), warn_(std::move(warn)), handled_((std::filesystem::path(kSpoolDir) / kHandledFile).string()) {
   InitMailLibrary();
   // Before any call can be spooled, so no entry being made is taken for a leftover.
   spool_.RemoveUnfinished();
@@ -28,12 +36,49 @@ Mailer::~Mailer() {
 
 void Mailer::OnCallStored(const engine::CallRecord& record) {
   const MailSettings settings = ReadMailSettings();
+  std::lock_guard lock(handledMutex_);
+  if (!settings.enabled) {
+    handled_.Forget();
+    return;
+  }
+  const std::string key = HandledKey(record);
+  handled_.Load(key);
+  if (handled_.Contains(key)) return;  // taken by SpoolUnmailedCalls already
+  Spool(record, settings);
+  handled_.Add(key);
+  handled_.Save();
+  Wake();
+}
+
+void Mailer::SpoolUnmailedCalls() {
+  const MailSettings settings = ReadMailSettings();
+  std::lock_guard lock(handledMutex_);
+  if (!settings.enabled) {
+    handled_.Forget();
+    return;
+  }
+  if (!handled_.Load()) return;  // mail has just been turned on: no old call is mailed
+  std::set<std::string> listed;
+  for (const engine::CallRecord& record : ListedCalls()) {
+    const std::string key = HandledKey(record);
+    listed.insert(key);
+    if (handled_.Contains(key)) continue;
+    Spool(record, settings);
+    handled_.Add(key);
+    handled_.Save();
+  }
+  handled_.KeepOnly(listed);
+  handled_.Save();
+  Wake();
+}
+
+// Puts the mail of `record` into the spool when it is to be mailed.
+void Mailer::Spool(const engine::CallRecord& record, const MailSettings& settings) {
   if (!ShouldMail(record, settings)) return;
   const SpoolMail mail = MakeCallMail(record, settings, lcid_);
   const auto attach = [&](const std::string& path) { return WriteAttachment(record, settings, path); };
   if (spool_.Add(mail, attach).empty())
     WarnOnce("MAIL: the message of " + record.idxName + " could not be put into " + kSpoolDir + "/.");
-  Wake();
 }
 
 void Mailer::Wake() {

@@ -5,6 +5,9 @@
 // no mail. A thread of the mailer's own sends the spool in order, so neither
 // a slow server nor a missing one ever delays a call.
 //
+// Calls the mailer never took (mail/handled_calls.h) are spooled when the
+// program calls SpoolUnmailedCalls at start.
+//
 // A mail leaves the spool only after the server accepted it. Temporary
 // failures are tried again after pauses that grow from one minute to an hour,
 // and at once when the program starts again; a refused mail stays in the
@@ -20,6 +23,8 @@
 #include <thread>
 
 #include "engine/answer.h"
+#include "mail/handled_calls.h"
+#include "mail/mail_settings.h"
 #include "mail/mail_spool.h"
 #include "mail/smtp_sender.h"
 
@@ -45,9 +50,14 @@ class Mailer {
   // Spools the mail of `record` when it is to be mailed (durably, on the
   // caller's thread) and wakes the mail thread.
   void OnCallStored(const engine::CallRecord& record);
+  // Spools the mail of every listed call the mailer never took (see
+  // mail/handled_calls.h); call once at start, after interrupted calls have
+  // been listed and before new calls come in.
+  void SpoolUnmailedCalls();
 
  private:
   void Run(std::stop_token stop);
+  void Spool(const engine::CallRecord& record, const MailSettings& settings);
   // Sends what is due; false when the server is away for the time being.
   bool SendSpool(std::stop_token stop);
   bool SendOne(const std::string& id, SpoolMail& mail, std::stop_token stop);
@@ -59,6 +69,8 @@ class Mailer {
   int lcid_;
   Warn warn_;
   MailSpool spool_;
+  std::mutex handledMutex_;  // spooling a call and marking it handled are one step
+  HandledCalls handled_;
   int failuresInARow_ = 0;
   std::mutex warnedMutex_;
   std::set<std::string> warned_;

@@ -152,6 +152,7 @@ int main(int argc, char** argv) {
     std::fputs("parlavod: the answering machine could not start\n", stderr);
     return 1;
   }
+  mailer.SpoolUnmailedCalls();  // after interrupted calls were listed, before the line opens
   parlavo::engine::AnswerListen();
   parlavo::engine::AnswerConvertGreetings();
   std::printf("parlavod: answering in %s\n", fs::current_path().c_str());

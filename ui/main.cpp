@@ -135,6 +135,7 @@ int main(int argc, char** argv) {
   });
   const bool started = engine::AnswerStart(bridge.SigFunc(), backends::ChooseLineDriver) == 0;
   if (started) {
+    mailer.SpoolUnmailedCalls();  // after interrupted calls were listed, before the line opens
     engine::AnswerListen();
     engine::AnswerConvertGreetings();
     QMetaObject::invokeMethod(

@@ -13,6 +13,7 @@
 
 #include "audio/g711.h"
 #include "audio/wav_writer.h"
+#include "engine/call_store.h"
 #include "mail/mail_commands.h"
 #include "mail/mailer.h"
 #include "mail/password_file.h"
@@ -228,6 +229,40 @@ TEST_F(MailerTest, KilledWhileSendingLosesNothingAndSendsAtMostOnceMore) {
   ASSERT_LE(mails.size(), 2u);
   auto messageId = [](const std::string& raw) { return raw.substr(raw.find("Message-ID:"), 40); };
   for (const auto& m : mails) EXPECT_EQ(messageId(mails[0].raw), messageId(m.raw));
+}
+
+// Calls the mailer never took (the program ended between writing a call's
+// record and spooling its mail, or a crashed call was listed at the next
+// start) are mailed at the next start, once. Turning mail on mails no old
+// call, and a call stored while mail is off is never mailed later.
+TEST_F(MailerTest, ListedCallsNeverTakenAreMailedAtTheNextStartOnce) {
+  const auto listed = [](int number) {
+    engine::CallRecord call = StoredCall(number, 1, "Caller " + std::to_string(number));
+    call.when.second = static_cast<uint16_t>(number);
+    engine::WriteCallRecord(call);
+    return call;
+  };
+  const auto startAndSend = [&] {
+    Mailer mailer(1033, Warn());
+    mailer.SpoolUnmailedCalls();
+    EXPECT_TRUE(WaitUntil([&] { return SpoolSize() == 0; }));
+  };
+  listed(1);
+  listed(2);
+  startAndSend();
+  EXPECT_TRUE(server_.Mails().empty()) << "mail has just been turned on";
+  listed(3);
+  startAndSend();
+  startAndSend();
+  ASSERT_EQ(1u, server_.Mails().size());
+  EXPECT_EQ("New message from Caller 3", server_.Mails()[0].subject);
+
+  WriteMailSettings(server_.Url(), server_.CaFile(), {{"mail_enabled", "0"}});
+  Mailer(1033, Warn()).OnCallStored(listed(4));
+  WriteMailSettings(server_.Url(), server_.CaFile());
+  startAndSend();
+  EXPECT_EQ(1u, server_.Mails().size()) << "a call stored while mail was off";
+  EXPECT_TRUE(Warnings().empty()) << ::testing::PrintToString(Warnings());
 }
 
 // The server hangs while call 1's mail is being sent, call 2 is stored, and
