@@ -72,7 +72,8 @@ bool EnterDataDirectory(const std::string& option) {
   }
   const std::string error = parlavo::os::EnterDataDir(dir, parlavo::os::BundledDataFiles(exeDir));
   if (!error.empty()) std::fprintf(stderr, "parlavod: %s\n", error.c_str());
-  if (const std::string open = parlavo::os::OpenDataDirWarning(fs::current_path()); error.empty() && !open.empty()) Warn(open);
+  if (const std::string open = parlavo::os::OpenDataDirWarning(fs::current_path()); error.empty() && !open.empty())
+    Warn(open);
   return error.empty();
 }
 
