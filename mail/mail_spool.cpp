@@ -85,8 +85,8 @@ std::string MailSpool::Add(const SpoolMail& mail,
   const std::string attachment = (unfinished / kAttachment).string();
   // The description's durable commit also flushes the entry's folder, so the
   // attachment's data and name are on the disk before the entry is renamed.
-  const bool made = fs::create_directory(unfinished, ec) && writeAttachment(attachment) &&
-                    os::SyncToDisk(attachment) && WriteWhole((unfinished / kDescription).string(), FormatSpoolMail(mail));
+  const bool made = fs::create_directory(unfinished, ec) && writeAttachment(attachment) && os::SyncToDisk(attachment) &&
+                    WriteWhole((unfinished / kDescription).string(), FormatSpoolMail(mail));
   if (made) fs::rename(unfinished, fs::path(dir_) / id, ec);
   if (!made || ec) {
     fs::remove_all(unfinished, ec);
