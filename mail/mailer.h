@@ -48,7 +48,7 @@ class Mailer {
   Mailer& operator=(const Mailer&) = delete;
 
   // Spools the mail of `record` when it is to be mailed (durably, on the
-  // caller's thread) and wakes the mail thread.
+  // caller's thread), marks the call taken and wakes the mail thread.
   void OnCallStored(const engine::CallRecord& record);
   // Spools the mail of every listed call the mailer never took (see
   // mail/handled_calls.h); call once at start, after interrupted calls have

@@ -4,8 +4,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <memory>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 #include "mail/header_text.h"
