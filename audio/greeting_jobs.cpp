@@ -88,7 +88,9 @@ void ConvertAllGreetings(const GreetingReporter& reporter) {
   ConvertListGreetings(config::kCallerList, reporter);
   ConvertListGreetings(config::kPortList, reporter);
   ConvertWavToAlw(config::CfgRead(config::keys::kFilenameWelcomeWave), reporter);
-  ConvertWavToAlw(config::CfgRead(config::keys::kFilenameRingringWave), reporter);
+  // The ringing sound is wanted (and its absence worth a warning) only when it is played.
+  if (config::CfgRead(config::keys::kWavePlayRingring))
+    ConvertWavToAlw(config::CfgRead(config::keys::kFilenameRingringWave), reporter);
 }
 
 // Waits until no other job runs (the test and the increment are one step),

@@ -1,8 +1,6 @@
 #pragma once
-// The owner's mail commands, shared by the programs: a test mail sent at
-// once, and the password set from a terminal or standard input.
+// The owner's mail commands, shared by the programs: a test mail sent at once.
 
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -16,9 +14,5 @@ std::string SendTestMail(int lcid);
 // The same with the given settings and password (nullopt: none), so a
 // settings window can try what it shows before anything is saved.
 std::string SendTestMail(int lcid, const MailSettings& settings, const std::optional<std::string>& password);
-
-// Reads a password: from the terminal without echo (asking on stderr) when
-// `in` is one, else the first line of `in`. False when nothing could be read.
-bool ReadPassword(std::FILE* in, std::string& password);
 
 }  // namespace parlavo::mail

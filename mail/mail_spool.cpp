@@ -82,13 +82,17 @@ std::string MailSpool::Add(const SpoolMail& mail,
   fs::create_directories(dir_, ec);
   const std::string id = NewId();
   const fs::path unfinished = fs::path(dir_) / (kUnfinishedPrefix + id);
-  const bool made = fs::create_directory(unfinished, ec) && writeAttachment((unfinished / kAttachment).string()) &&
+  const std::string attachment = (unfinished / kAttachment).string();
+  // The description's durable commit also flushes the entry's folder, so the
+  // attachment's data and name are on the disk before the entry is renamed.
+  const bool made = fs::create_directory(unfinished, ec) && writeAttachment(attachment) && os::SyncToDisk(attachment) &&
                     WriteWhole((unfinished / kDescription).string(), FormatSpoolMail(mail));
   if (made) fs::rename(unfinished, fs::path(dir_) / id, ec);
   if (!made || ec) {
     fs::remove_all(unfinished, ec);
     return {};
   }
+  os::SyncToDisk(dir_);
   return id;
 }
 

@@ -30,8 +30,9 @@ class MailSpool {
   explicit MailSpool(std::string dir = kSpoolDir) : dir_(std::move(dir)) {}
 
   // Adds `mail`; `writeAttachment` writes the attachment to the path it is
-  // given and returns false on failure. Returns the entry's id, or the empty
-  // text when the entry could not be made (nothing is left behind then).
+  // given and returns false on failure. Returns the entry's id once the whole
+  // entry is flushed to the disk, or the empty text when the entry could not
+  // be made (nothing is left behind then).
   std::string Add(const SpoolMail& mail, const std::function<bool(const std::string& path)>& writeAttachment);
   // Ids of all entries, oldest first.
   std::vector<std::string> Ids() const;

@@ -1,6 +1,7 @@
 #include "mail/mailer.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "mail/new_call_mail.h"
 #include "mail/password_file.h"
@@ -14,8 +15,17 @@ int RetryPauseMs(int failures) {
   return static_cast<int>(std::min<int64_t>(pause, kLongestRetryPauseMs));
 }
 
-Mailer::Mailer(int lcid, Warn warn) : lcid_(lcid), warn_(std::move(warn)) {
+namespace {
+
+constexpr const char* kHandledFile = "handled";
+
+}  // namespace
+
+Mailer::Mailer(int lcid, Warn warn)
+    : lcid_(lcid), warn_(std::move(warn)), handled_((std::filesystem::path(kSpoolDir) / kHandledFile).string()) {
   InitMailLibrary();
+  // Before any call can be spooled, so no entry being made is taken for a leftover.
+  spool_.RemoveUnfinished();
   thread_ = std::jthread([this](std::stop_token stop) { Run(stop); });
 }
 
@@ -25,55 +35,74 @@ Mailer::~Mailer() {
 }
 
 void Mailer::OnCallStored(const engine::CallRecord& record) {
-  if (!ShouldMail(record, ReadMailSettings())) return;
-  {
-    std::lock_guard lock(mutex_);
-    newCalls_.push_back(record);
+  const MailSettings settings = ReadMailSettings();
+  std::lock_guard lock(handledMutex_);
+  if (!settings.enabled) {
+    handled_.Forget();
+    return;
   }
+  const std::string key = HandledKey(record);
+  handled_.Load(key);
+  if (handled_.Contains(key)) return;  // taken by SpoolUnmailedCalls already
+  Spool(record, settings);
+  handled_.Add(key);
+  handled_.Save();
   Wake();
 }
 
+void Mailer::SpoolUnmailedCalls() {
+  const MailSettings settings = ReadMailSettings();
+  std::lock_guard lock(handledMutex_);
+  if (!settings.enabled) {
+    handled_.Forget();
+    return;
+  }
+  if (!handled_.Load()) return;  // mail has just been turned on: no old call is mailed
+  std::set<std::string> listed;
+  for (const engine::CallRecord& record : ListedCalls()) {
+    const std::string key = HandledKey(record);
+    listed.insert(key);
+    if (handled_.Contains(key)) continue;
+    Spool(record, settings);
+    handled_.Add(key);
+    handled_.Save();
+  }
+  handled_.KeepOnly(listed);
+  handled_.Save();
+  Wake();
+}
+
+// Puts the mail of `record` into the spool when it is to be mailed.
+void Mailer::Spool(const engine::CallRecord& record, const MailSettings& settings) {
+  if (!ShouldMail(record, settings)) return;
+  const SpoolMail mail = MakeCallMail(record, settings, lcid_);
+  const auto attach = [&](const std::string& path) { return WriteAttachment(record, settings, path); };
+  if (spool_.Add(mail, attach).empty())
+    WarnOnce("MAIL: the message of " + record.idxName + " could not be put into " + kSpoolDir + "/.");
+}
+
 void Mailer::Wake() {
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(wakeMutex_);
   wake_.request_stop();
 }
 
 std::stop_token Mailer::WakeToken() {
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(wakeMutex_);
   if (wake_.stop_requested()) wake_ = std::stop_source();
   return wake_.get_token();
 }
 
 void Mailer::Run(std::stop_token stop) {
   std::stop_callback wakeOnStop(stop, [this] { Wake(); });
-  spool_.RemoveUnfinished();
   WarnAboutSettings();
   for (const std::string& id : spool_.Ids())
     if (auto mail = spool_.Read(id)) failuresInARow_ = std::max(failuresInARow_, mail->attempts);
   while (!stop.stop_requested()) {
     const std::stop_token wake = WakeToken();
-    SpoolNewCalls();
     const bool serverAway = !SendSpool(stop);
     failuresInARow_ = serverAway ? failuresInARow_ + 1 : 0;
     const int pause = serverAway ? RetryPauseMs(failuresInARow_) : kLongestRetryPauseMs;
     if (!stop.stop_requested()) os::SleepMs(pause, wake);
-  }
-}
-
-void Mailer::SpoolNewCalls() {
-  for (;;) {
-    engine::CallRecord record;
-    {
-      std::lock_guard lock(mutex_);
-      if (newCalls_.empty()) return;
-      record = newCalls_.front();
-      newCalls_.pop_front();
-    }
-    const MailSettings settings = ReadMailSettings();
-    const SpoolMail mail = MakeCallMail(record, settings, lcid_);
-    const auto attach = [&](const std::string& path) { return WriteAttachment(record, settings, path); };
-    if (spool_.Add(mail, attach).empty())
-      WarnOnce("MAIL: the message of " + record.idxName + " could not be put into " + kSpoolDir + "/.");
   }
 }
 
@@ -111,7 +140,11 @@ bool Mailer::SendOne(const std::string& id, SpoolMail& mail, std::stop_token sto
 }
 
 void Mailer::WarnOnce(const std::string& text) {
-  if (warned_.insert(text).second && warn_) warn_(text);
+  {
+    std::lock_guard lock(warnedMutex_);
+    if (!warned_.insert(text).second) return;
+  }
+  if (warn_) warn_(text);
 }
 
 void Mailer::WarnAboutSettings() {

@@ -1,7 +1,10 @@
 #include "mail/smtp_sender.h"
 
 #include <curl/curl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -90,6 +93,43 @@ int AbortWhenStopped(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
   return static_cast<std::stop_token*>(stop)->stop_requested() ? 1 : 0;
 }
 
+// libcurl waits for the server's answer to the end of the mail without
+// calling back, so a stop alone could wait for a hanging server as long as
+// the low-speed limit. A stop therefore also shuts the connection's socket
+// down, which ends that wait at once; the socket is known from its opening
+// to its closing only, so no other file is ever touched.
+class SocketCutter {
+ public:
+  explicit SocketCutter(std::stop_token stop) : onStop_(stop, [this] { Cut(); }) {}
+
+  static curl_socket_t Open(void* cutter, curlsocktype, curl_sockaddr* address) {
+    const int fd = socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+    auto* self = static_cast<SocketCutter*>(cutter);
+    std::lock_guard lock(self->mutex_);
+    self->fd_ = fd;
+    if (self->cut_ && fd >= 0) shutdown(fd, SHUT_RDWR);
+    return fd < 0 ? CURL_SOCKET_BAD : fd;
+  }
+  static int Close(void* cutter, curl_socket_t fd) {
+    auto* self = static_cast<SocketCutter*>(cutter);
+    std::lock_guard lock(self->mutex_);
+    if (self->fd_ == fd) self->fd_ = -1;
+    return close(fd);
+  }
+
+ private:
+  void Cut() {
+    std::lock_guard lock(mutex_);
+    cut_ = true;
+    if (fd_ >= 0) shutdown(fd_, SHUT_RDWR);
+  }
+
+  std::mutex mutex_;
+  int fd_ = -1;
+  bool cut_ = false;
+  std::stop_callback<std::function<void()>> onStop_;
+};
+
 bool IsRefusal(CURLcode code) {
   switch (code) {
     case CURLE_LOGIN_DENIED:
@@ -126,6 +166,7 @@ SendResult SendMail(const MailSettings& settings, const std::optional<std::strin
                     const std::string& attachmentPath, std::stop_token stop) {
   if (std::string problem = SettingsProblem(settings); !problem.empty()) return {SendOutcome::kRefused, problem};
   InitMailLibrary();
+  SocketCutter cutter(stop);  // outlives the handle, whose cleanup closes the socket
   Easy curl(curl_easy_init());
   if (!curl) return {SendOutcome::kTryLater, "MAIL: libcurl could not start."};
   CURL* c = curl.get();
@@ -139,6 +180,10 @@ SendResult SendMail(const MailSettings& settings, const std::optional<std::strin
   curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, AbortWhenStopped);
   curl_easy_setopt(c, CURLOPT_XFERINFODATA, &stop);
+  curl_easy_setopt(c, CURLOPT_OPENSOCKETFUNCTION, SocketCutter::Open);
+  curl_easy_setopt(c, CURLOPT_OPENSOCKETDATA, &cutter);
+  curl_easy_setopt(c, CURLOPT_CLOSESOCKETFUNCTION, SocketCutter::Close);
+  curl_easy_setopt(c, CURLOPT_CLOSESOCKETDATA, &cutter);
   SetSecurity(c, settings, password);
   const std::string from = "<" + WithoutControls(settings.from) + ">";
   curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.c_str());

@@ -26,6 +26,7 @@
 #include "parlavod/web_page.h"
 #include "platform/clock.h"
 #include "platform/data_dir.h"
+#include "platform/secret_input.h"
 
 namespace {
 
@@ -86,6 +87,8 @@ bool EnterDataDirectory(const std::string& option) {
   }
   const std::string error = parlavo::os::EnterDataDir(dir, parlavo::os::BundledDataFiles(exeDir));
   if (!error.empty()) std::fprintf(stderr, "parlavod: %s\n", error.c_str());
+  if (const std::string open = parlavo::os::OpenDataDirWarning(fs::current_path()); error.empty() && !open.empty())
+    Warn(open);
   return error.empty();
 }
 
@@ -98,7 +101,7 @@ int TestMail() {
 
 int SetMailPassword() {
   std::string password;
-  if (!parlavo::mail::ReadPassword(stdin, password)) {
+  if (!parlavo::os::ReadSecretLine(stdin, "Mail password: ", password)) {
     std::fputs("parlavod: no password given\n", stderr);
     return 1;
   }
@@ -165,6 +168,7 @@ int main(int argc, char** argv) {
     std::fputs("parlavod: the answering machine could not start\n", stderr);
     return 1;
   }
+  mailer.SpoolUnmailedCalls();  // after interrupted calls were listed, before the line opens
   parlavo::engine::AnswerListen();
   parlavo::engine::AnswerConvertGreetings();
   std::printf("parlavod: answering in %s\n", fs::current_path().c_str());

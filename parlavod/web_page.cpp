@@ -1,45 +1,23 @@
 #include "parlavod/web_page.h"
 
-#include <termios.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <iostream>
 #include <string>
 
 #include "config/config_store.h"
+#include "platform/secret_input.h"
 #include "web/password.h"
 
 namespace parlavo::daemon {
-namespace {
-
-// One line from the terminal with echo switched off.
-std::string ReadHidden(const char* prompt) {
-  std::fputs(prompt, stderr);
-  termios saved{};
-  tcgetattr(STDIN_FILENO, &saved);
-  termios quiet = saved;
-  quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-  tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
-  std::string line;
-  std::getline(std::cin, line);
-  tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
-  std::fputs("\n", stderr);
-  return line;
-}
-
-}  // namespace
 
 int SetWebPassword() {
   std::string password;
-  if (isatty(STDIN_FILENO)) {
-    password = ReadHidden("New web password: ");
-    if (ReadHidden("Repeat it: ") != password) {
-      std::fputs("parlavod: the passwords differ; nothing changed\n", stderr);
-      return 1;
-    }
-  } else {
-    std::getline(std::cin, password);
+  os::ReadSecretLine(stdin, "New web password: ", password);
+  std::string repeated;
+  if (isatty(STDIN_FILENO) && (!os::ReadSecretLine(stdin, "Repeat it: ", repeated) || repeated != password)) {
+    std::fputs("parlavod: the passwords differ; nothing changed\n", stderr);
+    return 1;
   }
   const std::string error = web::SetOwnerPassword(password);
   if (!error.empty()) {

@@ -31,14 +31,15 @@ int CreateUniqueBeside(const std::string& target, std::string& tempPath) {
   return -1;
 }
 
-void SyncDirectory(const std::string& dir) {
-  const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
-}
-
 }  // namespace
+
+bool SyncToDisk(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = fsync(fd) == 0;
+  close(fd);
+  return synced;
+}
 
 AtomicFile::AtomicFile(std::string target, std::optional<mode_t> mode) : target_(std::move(target)) {
   fd_ = CreateUniqueBeside(target_, tempPath_);
@@ -81,7 +82,7 @@ bool AtomicFile::Commit(bool durable) {
     unlink(tempPath_.c_str());
     return false;
   }
-  if (durable) SyncDirectory(DirectoryOf(target_));
+  if (durable) SyncToDisk(DirectoryOf(target_));
   return true;
 }
 

@@ -38,4 +38,8 @@ class AtomicFile {
   int fd_ = -1;
 };
 
+// Flushes the file or directory at `path` to the disk (a directory: its
+// entries, so a rename into it survives a power loss); false on failure.
+bool SyncToDisk(const std::string& path);
+
 }  // namespace parlavo::os

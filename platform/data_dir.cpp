@@ -1,5 +1,6 @@
 #include "platform/data_dir.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -31,6 +32,8 @@ void InstallCopy(const fs::path& from, const fs::path& to, std::error_code& erro
   fs::path partial = to;
   partial += ".partial";
   fs::copy_file(from, partial, fs::copy_options::overwrite_existing, error);
+  // The copy takes the source's permissions; the data directory's files are the user's alone.
+  if (!error) fs::permissions(partial, fs::perms::owner_read | fs::perms::owner_write, error);
   if (!error) fs::rename(partial, to, error);
   std::error_code ignored;
   if (error) fs::remove(partial, ignored);
@@ -57,8 +60,11 @@ std::vector<fs::path> BundledDataFiles(const fs::path& executableDir) {
   return files;
 }
 
+void KeepNewFilesPrivate() { umask(S_IRWXG | S_IRWXO); }
+
 std::string EnterDataDir(const fs::path& dir, const std::vector<fs::path>& bundled) {
   if (dir.empty()) return "no data directory: give --data-dir DIR or set HOME";
+  KeepNewFilesPrivate();
   std::error_code error;
   fs::create_directories(dir, error);
   if (error || !fs::is_directory(dir)) return "cannot create the data directory " + dir.string();
@@ -70,6 +76,14 @@ std::string EnterDataDir(const fs::path& dir, const std::vector<fs::path>& bundl
   fs::current_path(dir, error);
   if (error) return "cannot enter the data directory " + dir.string() + ": " + error.message();
   return {};
+}
+
+std::string OpenDataDirWarning(const fs::path& dir) {
+  struct stat info {};
+  if (stat(dir.c_str(), &info) != 0 || !(info.st_mode & (S_IRWXG | S_IRWXO))) return {};
+  return "the data directory " + dir.string() +
+         " is open to other users, who may read its calls and recordings; make it yours alone with chmod 700 " +
+         dir.string();
 }
 
 }  // namespace parlavo::os

@@ -23,9 +23,18 @@ std::filesystem::path ChooseDataDir(const std::string& option, const std::filesy
 // new data directory gets: the area list, the welcome text and the ringing sound.
 std::vector<std::filesystem::path> BundledDataFiles(const std::filesystem::path& executableDir);
 
-// Creates `dir` when missing, copies each file of `bundled` into it when it
-// holds no file of that name yet, and makes it the working directory.
+// Makes every file and folder the program creates from now on readable and
+// writable by the user only (umask 077): calls are personal data.
+void KeepNewFilesPrivate();
+
+// Keeps new files private (KeepNewFilesPrivate), creates `dir` when missing
+// (so a new one is 0700), copies each file of `bundled` into it when it holds
+// no file of that name yet, and makes it the working directory.
 // Returns the empty text on success, else what went wrong.
 std::string EnterDataDir(const std::filesystem::path& dir, const std::vector<std::filesystem::path>& bundled);
+
+// A warning for the owner when other users may read or enter the directory
+// `dir`; the empty text when only its owner may.
+std::string OpenDataDirWarning(const std::filesystem::path& dir);
 
 }  // namespace parlavo::os

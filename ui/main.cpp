@@ -151,6 +151,7 @@ int main(int argc, char** argv) {
     QMetaObject::invokeMethod(
         &mainWindow, [&mainWindow, warning] { mainWindow.Handle(warning); }, Qt::QueuedConnection);
   };
+  if (const std::string open = os::OpenDataDirWarning(fs::current_path()); !open.empty()) warn(open);
   mail::Mailer mailer(language, warn);
   const std::unique_ptr<web::WebServer> webPage = StartWebPage(warn);
   ui::EngineBridge bridge(&mainWindow, [&mailer, &webPage](const engine::CallRecord& record) {
@@ -159,6 +160,7 @@ int main(int argc, char** argv) {
   });
   const bool started = engine::AnswerStart(bridge.SigFunc(), backends::ChooseLineDriver) == 0;
   if (started) {
+    mailer.SpoolUnmailedCalls();  // after interrupted calls were listed, before the line opens
     engine::AnswerListen();
     engine::AnswerConvertGreetings();
     QMetaObject::invokeMethod(

@@ -348,5 +348,20 @@ TEST_F(GreetingTest, AllGreetingsComeFromTheListsAndTheSettings) {
   EXPECT_FALSE(fs::exists("ring.ALW") || fs::exists("skipped.ALW"));  // ringing sounds of the lists stay WAV
 }
 
+// A missing ringing sound is warned about only when it is to be played.
+TEST_F(GreetingTest, MissingRingingSoundIsWarnedAboutOnlyWhenItIsPlayed) {
+  WriteNoise("welcome.wav", 8000, 10);
+  for (const auto& [play, warned] : {std::pair{1, true}, std::pair{0, false}}) {
+    SCOPED_TRACE(play);
+    config::CfgWrite(config::keys::kWavePlayRingring, play);
+    Recorder recorder;
+    StartConvertAllGreetings(recorder.Reporter());
+    const auto events = recorder.WaitForJobs(1);
+    WaitUntilNoJobRuns();
+    EXPECT_EQ(warned, std::count(events.begin(), events.end(), "warning: ringing.wav not found!") == 1)
+        << ::testing::PrintToString(events);
+  }
+}
+
 }  // namespace
 }  // namespace parlavo::audio

@@ -1,5 +1,7 @@
 // A new user's first call: a fresh data directory gets the delivered welcome
-// text and ringing sound, and the first caller hears the welcome text.
+// text and ringing sound, and the first caller hears the welcome text. What
+// the program writes there is the user's alone, and a directory that other
+// users can look into is warned about once.
 
 #include "tests/e2e/e2e_harness.h"
 
@@ -8,6 +10,7 @@ namespace {
 
 TEST_F(E2eTest, FreshDataDirectoryGreetsTheFirstCaller) {
   fs::remove(Data("welcome.wav"));
+  fs::permissions(Data(""), fs::perms(0755));
   Start();
   const auto report = Wait(Call({"--from", "0891234567", "--hangup-after", "8"}));
   ASSERT_EQ(0, StopDaemon());
@@ -22,6 +25,12 @@ TEST_F(E2eTest, FreshDataDirectoryGreetsTheFirstCaller) {
   EXPECT_TRUE(heard.compare(0, welcome.size(), welcome) == 0);
   const std::string errors = Output("parlavod.err");
   EXPECT_EQ(std::string::npos, errors.find("not found")) << errors;
+  EXPECT_EQ(1u, Count(errors, "open to other users")) << errors;
+  const auto openToOthers = fs::perms::group_all | fs::perms::others_all;
+  for (const auto& entry : fs::recursive_directory_iterator(Data(""))) {
+    const bool writtenByTheTest = entry.path().filename() == "PARLAVO.CFG";
+    EXPECT_TRUE(writtenByTheTest || (entry.status().permissions() & openToOthers) == fs::perms::none) << entry.path();
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "audio/g711.h"
 #include "audio/wav_writer.h"
+#include "engine/call_store.h"
 #include "mail/mail_commands.h"
 #include "mail/mailer.h"
 #include "mail/password_file.h"
@@ -228,6 +229,86 @@ TEST_F(MailerTest, KilledWhileSendingLosesNothingAndSendsAtMostOnceMore) {
   ASSERT_LE(mails.size(), 2u);
   auto messageId = [](const std::string& raw) { return raw.substr(raw.find("Message-ID:"), 40); };
   for (const auto& m : mails) EXPECT_EQ(messageId(mails[0].raw), messageId(m.raw));
+}
+
+// Calls the mailer never took (the program ended between writing a call's
+// record and spooling its mail, or a crashed call was listed at the next
+// start) are mailed at the next start, once. Turning mail on mails no old
+// call, and a call stored while mail is off is never mailed later.
+TEST_F(MailerTest, ListedCallsNeverTakenAreMailedAtTheNextStartOnce) {
+  const auto listed = [](int number) {
+    engine::CallRecord call = StoredCall(number, 1, "Caller " + std::to_string(number));
+    call.when.second = static_cast<uint16_t>(number);
+    engine::WriteCallRecord(call);
+    return call;
+  };
+  const auto startAndSend = [&] {
+    Mailer mailer(1033, Warn());
+    mailer.SpoolUnmailedCalls();
+    EXPECT_TRUE(WaitUntil([&] { return SpoolSize() == 0; }));
+  };
+  listed(1);
+  listed(2);
+  startAndSend();
+  EXPECT_TRUE(server_.Mails().empty()) << "mail has just been turned on";
+  listed(3);
+  startAndSend();
+  startAndSend();
+  ASSERT_EQ(1u, server_.Mails().size());
+  EXPECT_EQ("New message from Caller 3", server_.Mails()[0].subject);
+
+  WriteMailSettings(server_.Url(), server_.CaFile(), {{"mail_enabled", "0"}});
+  Mailer(1033, Warn()).OnCallStored(listed(4));
+  WriteMailSettings(server_.Url(), server_.CaFile());
+  startAndSend();
+  EXPECT_EQ(1u, server_.Mails().size()) << "a call stored while mail was off";
+  EXPECT_TRUE(Warnings().empty()) << ::testing::PrintToString(Warnings());
+}
+
+// The server hangs while call 1's mail is being sent, call 2 is stored, and
+// the program is then killed or stopped. Call 2's mail must already be on
+// disk: after a restart each call's mail arrives exactly once.
+TEST_F(MailerTest, CallStoredWhileAnotherIsBeingSentSurvivesAnEnd) {
+  for (const int ending : {SIGKILL, SIGTERM}) {
+    SCOPED_TRACE(ending == SIGKILL ? "killed" : "stopped");
+    fs::remove_all(kSpoolDir);
+    fs::remove(dir_.path() / "server" / "holding");
+    server_.SetMode("hang");
+    const size_t before = server_.Mails().size();
+    const engine::CallRecord first = StoredCall(1, 1, "Caller 1");
+    const engine::CallRecord second = StoredCall(2, 1, "Caller 2");
+    const pid_t child = fork();
+    if (child == 0) {
+      sigset_t term;
+      sigemptyset(&term);
+      sigaddset(&term, SIGTERM);
+      pthread_sigmask(SIG_BLOCK, &term, nullptr);
+      {
+        Mailer mailer(1033, nullptr);
+        mailer.OnCallStored(first);
+        while (!server_.Holding()) std::this_thread::sleep_for(20ms);
+        mailer.OnCallStored(second);
+        std::ofstream("second-stored") << "1";
+        int signal = 0;
+        sigwait(&term, &signal);
+      }
+      _exit(0);
+    }
+    ASSERT_GT(child, 0);
+    const bool stored = WaitUntil([] { return fs::exists("second-stored"); });
+    kill(child, ending);
+    waitpid(child, nullptr, 0);
+    fs::remove("second-stored");
+    ASSERT_TRUE(stored);
+    server_.SetMode("ok");
+    {
+      Mailer mailer(1033, Warn());
+      ASSERT_TRUE(WaitUntil([&] { return SpoolSize() == 0; }));
+    }
+    std::multiset<std::string> subjects;
+    for (size_t i = before; i < server_.Mails().size(); ++i) subjects.insert(server_.Mails()[i].subject);
+    EXPECT_EQ((std::multiset<std::string>{"New message from Caller 1", "New message from Caller 2"}), subjects);
+  }
 }
 
 }  // namespace

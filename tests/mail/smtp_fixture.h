@@ -48,6 +48,8 @@ class SmtpServer {
   std::string Url() const { return "smtp://127.0.0.1:" + std::to_string(port_); }
   std::string CaFile() const { return (dir_ / "cert.pem").string(); }
   void SetMode(const std::string& mode) const { std::ofstream(dir_ / "mode") << mode; }
+  // In mode "hang": a mail is being held.
+  bool Holding() const { return fs::exists(dir_ / "holding"); }
 
   std::vector<ReceivedMail> Mails() const {
     std::vector<std::string> names;

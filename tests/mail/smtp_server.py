@@ -3,8 +3,10 @@
 made for the test, login required, every accepted mail stored as DIR/N.eml.
 
 The file DIR/mode says how DATA is answered and is read at each mail:
-"ok" (or no file) accepts, "451" or "550" refuses with that code, and
-"slow S" waits S seconds before accepting. DIR/ready holds the port once the
+"ok" (or no file) accepts, "451" or "550" refuses with that code,
+"slow S" waits S seconds before accepting, and "hang" holds the mail
+(creating DIR/holding) as long as the mode stays "hang", then refuses it
+with 451. DIR/ready holds the port once the
 server listens. Beside each N.eml the server writes what a mail program
 would show: N.subject, N.body (the text part), N.name (the attachment's file
 name) and N.attachment (its decoded bytes)."""
@@ -51,6 +53,11 @@ class Handler:
 
     async def handle_DATA(self, server, session, envelope):
         mode = self.mode()
+        if mode == "hang":
+            open(os.path.join(self.folder, "holding"), "w").close()
+            while self.mode() == "hang":
+                await asyncio.sleep(0.05)
+            return "451 held too long by the test server"
         if mode.startswith("slow"):
             await asyncio.sleep(float(mode.split()[1]))
         elif mode in ("451", "550"):

@@ -1,8 +1,10 @@
 #include "platform/data_dir.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
@@ -79,6 +81,49 @@ TEST(DataDirTest, EnteringCreatesTheDirectoryAndInstallsMissingDataFiles) {
   dir.Write("a/b/PARLAVO.NUM", "own list\n");  // a user's list is never replaced
   EXPECT_EQ(EnterDataDir(data, {bundled}), "");
   EXPECT_EQ(dir.Read("a/b/PARLAVO.NUM"), "own list\n");
+}
+
+mode_t ModeOf(const fs::path& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// Entering a new or existing directory: what it is left with, what is made
+// in it afterwards, and whether the owner is warned that others can look in.
+TEST(DataDirTest, NewFilesArePrivateAndAnOpenDirectoryIsWarnedAbout) {
+  struct Case {
+    const char* name;
+    mode_t existing;  // 0: the directory does not exist yet
+    mode_t after;
+    bool warned;
+  };
+  const Case cases[] = {
+      {"new", 0, 0700, false},         {"private", 0700, 0700, false}, {"group can read", 0750, 0750, true},
+      {"all can read", 0755, 0755, true}, {"others can enter", 0701, 0701, true},
+  };
+  const mode_t previousMask = umask(022);
+  test::TempWorkDir dir;
+  dir.Write("PARLAVO.NUM", "089:Munich\n");
+  fs::permissions(dir.path() / "PARLAVO.NUM", fs::perms(0644));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    umask(022);
+    const fs::path data = dir.path() / c.name / "data";
+    if (c.existing) {
+      fs::create_directories(data);
+      chmod(data.c_str(), c.existing);
+    }
+    ASSERT_EQ(EnterDataDir(data, {dir.path() / "PARLAVO.NUM"}), "");
+    EXPECT_EQ(ModeOf(data), c.after);
+    EXPECT_EQ(OpenDataDirWarning(data).empty(), !c.warned) << OpenDataDirWarning(data);
+    std::fclose(std::fopen("CALL0001.IDX", "w"));
+    fs::create_directory("mail-spool");
+    EXPECT_EQ(ModeOf(data / "CALL0001.IDX"), 0600u);
+    EXPECT_EQ(ModeOf(data / "mail-spool"), 0700u);
+    EXPECT_EQ(ModeOf(data / "PARLAVO.NUM"), 0600u) << "an installed copy";
+    fs::current_path(dir.path());
+  }
+  umask(previousMask);
 }
 
 TEST(DataDirTest, FileInPlaceOfTheDirectoryIsAnError) {

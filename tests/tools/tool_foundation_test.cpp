@@ -77,6 +77,42 @@ TEST_F(ToolFoundationTest, Alw2WavConvertsOrFailsWithoutATarget) {
   ExpectUsageError({"alw2wav", "IN.ALW"});
 }
 
+// A WAV file of `frames` 16-bit mono samples at 8000 Hz.
+std::string Wav8k(uint32_t frames) {
+  auto le = [](uint32_t v, int bytes) {
+    std::string out;
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>(v >> (8 * i));
+    return out;
+  };
+  const uint32_t data = frames * 2;
+  return "RIFF" + le(36 + data, 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(8000, 4) + le(16000, 4) +
+         le(2, 2) + le(16, 2) + "data" + le(data, 4) + std::string(data, '\x10');
+}
+
+// The target is replaced whole or not at all: a source that cannot be
+// converted leaves an earlier target as it was, and no temporary file stays.
+TEST_F(ToolFoundationTest, Wav2AlwReplacesItsTargetWholeOrNotAtAll) {
+  struct Case {
+    const char* name;
+    std::string source;
+    int status;
+    size_t targetSize;  // the earlier target has 3 bytes
+  };
+  const Case cases[] = {{"a WAV file", Wav8k(100), 0, 100}, {"not a WAV file", "RIFF....text", 1, 3},
+                        {"a cut WAV header", Wav8k(100).substr(0, 30), 1, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dir_.Write("IN.wav", c.source);
+    dir_.Write("OUT.ALW", "old");
+    EXPECT_EQ(Tool({"wav2alw", "IN.wav", "OUT.ALW"}).status, c.status);
+    std::error_code missing;
+    EXPECT_EQ(std::filesystem::file_size("OUT.ALW", missing), c.targetSize) << missing.message();
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir_.path())) ++files;
+    EXPECT_EQ(files, 2u) << "IN.wav and OUT.ALW only";
+  }
+}
+
 TEST_F(ToolFoundationTest, EverySubcommandHasHelp) {
   for (const char* command : {"timed", "lookup", "area", "alw2wav"}) {
     const ToolRun run = Tool({command, "--help"});

@@ -34,7 +34,7 @@ TEST_F(WindowCallTest, CallFromTheExchangeBecomesANewRow) {
   qputenv("HOME", Home().c_str());
   std::filesystem::current_path(Data(""));
   WriteData("PARLAVO.NAM", "0891234567|Anna Schmidt\n");
-  Config({{"parlavo_run_cnt", "1"}, {"wave_play_ringring", "0"}});
+  Config({{"parlavo_run_cnt", "1"}, {"wave_play_ringring", "1"}});
 
   FakeSound sound;
   WindowServices services;
@@ -65,7 +65,7 @@ TEST_F(WindowCallTest, CallFromTheExchangeBecomesANewRow) {
   EXPECT_GE(row.length, 1);
   EXPECT_EQ(window.CallList()->selectionModel()->selectedRows().size(), 1) << "the new call is selected";
   EXPECT_TRUE(std::filesystem::exists(Data("CALL0001.IDX")));
-  // Without a ringing file the engine warns; its texts reach the user as message boxes.
+  // Without the ringing file it is to play the engine warns; its texts reach the user as message boxes.
   EXPECT_TRUE(std::count(boxes.begin(), boxes.end(), "ringing.wav not found!")) << boxes.size();
 }
 

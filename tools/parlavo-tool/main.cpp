@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "platform/data_dir.h"
 #include "tools/parlavo-tool/tool.h"
 
 namespace parlavo::tool {
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
     PrintUsage(argc < 2 ? stderr : stdout);
     return argc < 2 ? 2 : 0;
   }
+  // Its files hold or come from calls and greetings, which are the user's alone.
+  parlavo::os::KeepNewFilesPrivate();
   const Args args(argv + 2, argv + argc);
   for (const auto& c : kCommands)
     if (c.name == argv[1]) return c.run(args);

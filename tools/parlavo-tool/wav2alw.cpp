@@ -6,6 +6,7 @@
 
 #include "audio/greeting_jobs.h"
 #include "audio/wav_to_alw.h"
+#include "platform/atomic_file.h"
 #include "tools/parlavo-tool/tool.h"
 
 namespace parlavo::tool {
@@ -52,17 +53,19 @@ int RunWav2Alw(const Args& args) {
 
   std::FILE* in = std::fopen(source.c_str(), "rb");
   if (!in) return Fail("cannot open " + source + ": " + std::strerror(errno));
-  std::FILE* out = std::fopen(target.c_str(), "wb");
-  if (!out) {
+  // Written beside the target and renamed over it when complete, so a failed
+  // or interrupted conversion leaves a previous target as it was.
+  os::AtomicFile out(target);
+  if (!out.ok()) {
     const int error = errno;
     std::fclose(in);
     return Fail("cannot create " + target + ": " + std::strerror(error));
   }
-  audio::ConvertStatus status = audio::ConvertWavStream(in, out, ProgressLine(source));
+  const auto sink = [&out](std::span<const uint8_t> bytes) { return out.Write(bytes.data(), bytes.size()); };
+  audio::ConvertStatus status = audio::ConvertWavStream(in, sink, ProgressLine(source));
   std::fclose(in);
-  if (std::fclose(out) != 0 && status == audio::ConvertStatus::kDone) status = audio::ConvertStatus::kWriteError;
+  if (status == audio::ConvertStatus::kDone && !out.Commit(false)) status = audio::ConvertStatus::kWriteError;
   if (status == audio::ConvertStatus::kDone) return 0;
-  std::remove(target.c_str());
   return Fail(audio::ConvertStatusText(status, status == audio::ConvertStatus::kWriteError ? target : source));
 }
 
