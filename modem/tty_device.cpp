@@ -114,9 +114,11 @@ class TtyDevice final : public UartDevice {
       uint8_t chunk[kReadChunk];
       const ssize_t n = read(fd_, chunk, std::min(room, sizeof chunk));
       if (n > 0) input.insert(input.end(), chunk, chunk + n);
+      if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) return events | kEvDeviceGone;
       if (modemLines_) events |= CountedEvents(false);
-    } else if (fds[0].revents & (POLLHUP | POLLERR)) {
-      WaitForWake(kHangupPauseMs);  // the device has gone; do not spin
+    } else if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
+      if (HungUp()) return events | kEvDeviceGone;
+      WaitForWake(kHangupPauseMs);  // a hang-up the driver still serves; do not spin
     }
     if (txPending_ && OutputEmpty()) {
       txPending_ = false;
@@ -168,6 +170,13 @@ class TtyDevice final : public UartDevice {
     char buffer[64];
     while (read(wakeRead_, buffer, sizeof buffer) > 0) {
     }
+  }
+
+  // A device that has gone (unplugged; the far side of a pseudo-terminal
+  // closed) leaves a file that reads end-of-file and fails every request.
+  bool HungUp() {
+    termios t{};
+    return tcgetattr(fd_, &t) != 0 && errno != EINTR;
   }
 
   void WaitForWake(int ms) {

@@ -64,24 +64,7 @@ ModemSim::ModemSim(std::string linkPath, std::string logDir)
 ModemSim::~ModemSim() { Stop(); }
 
 bool ModemSim::Start(std::string& error) {
-  master_ = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0)
-    return error = "cannot open a pseudo-terminal", false;
-  termios raw{};
-  tcgetattr(master_, &raw);
-  cfmakeraw(&raw);
-  tcsetattr(master_, TCSANOW, &raw);
-  const char* slave = ptsname(master_);
-  // Until its slave side was opened and closed once, a master does not report
-  // the slave closed.
-  const int once = open(slave, O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (once < 0) return error = "cannot open " + std::string(slave), false;
-  close(once);
-  std::error_code ec;
-  if (std::filesystem::is_symlink(linkPath_, ec)) std::filesystem::remove(linkPath_, ec);
-  std::filesystem::create_symlink(slave, linkPath_, ec);
-  if (ec) return error = "cannot make the link " + linkPath_ + ": " + ec.message(), false;
-  log_.Line("MODEM on " + std::string(slave) + " as " + linkPath_);
+  if (!Plug(error)) return false;
   thread_ = std::thread([this] { Loop(); });
   return true;
 }
@@ -89,20 +72,66 @@ bool ModemSim::Start(std::string& error) {
 void ModemSim::Stop() {
   {
     std::lock_guard lock(mu_);
-    if (stopping_ || master_ < 0) return;
+    if (stopping_ || !thread_.joinable()) return;
     stopping_ = true;
     changed_.notify_all();
   }
-  if (thread_.joinable()) thread_.join();
+  thread_.join();
   std::lock_guard lock(mu_);
   for (auto& [id, call] : calls_) {
     if (call->received) std::fclose(call->received);
     call->received = nullptr;
   }
-  close(master_);
+  ClosePty();
+  log_.Line("MODEM STOPPED");
+}
+
+bool ModemSim::Plug(std::string& error) {
+  std::lock_guard lock(mu_);
+  if (master_ >= 0) return true;
+  master_ = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) {
+    ClosePty();
+    return error = "cannot open a pseudo-terminal", false;
+  }
+  termios raw{};
+  tcgetattr(master_, &raw);
+  cfmakeraw(&raw);
+  tcsetattr(master_, TCSANOW, &raw);
+  const std::string slave = ptsname(master_);
+  // Until its slave side was opened and closed once, a master does not report
+  // the slave closed.
+  const int once = open(slave.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (once < 0) {
+    ClosePty();
+    return error = "cannot open " + slave, false;
+  }
+  close(once);
+  std::error_code ec;
+  if (std::filesystem::is_symlink(linkPath_, ec)) std::filesystem::remove(linkPath_, ec);
+  std::filesystem::create_symlink(slave, linkPath_, ec);
+  if (ec) {
+    ClosePty();
+    return error = "cannot make the link " + linkPath_ + ": " + ec.message(), false;
+  }
+  log_.Line("MODEM on " + slave + " as " + linkPath_);
+  return true;
+}
+
+void ModemSim::Unplug() {
+  std::lock_guard lock(mu_);
+  if (master_ < 0) return;
+  LosePort();
+  if (Call* call = Current()) EndCall(*call, "line");
+  ClosePty();
+  log_.Line("MODEM unplugged");
+}
+
+void ModemSim::ClosePty() {
+  if (master_ >= 0) close(master_);
+  master_ = -1;
   std::error_code ec;
   std::filesystem::remove(linkPath_, ec);
-  log_.Line("MODEM STOPPED");
 }
 
 void ModemSim::Loop() {
@@ -110,6 +139,7 @@ void ModemSim::Loop() {
     std::this_thread::sleep_for(kTick);
     std::lock_guard lock(mu_);
     if (stopping_) return;
+    if (master_ < 0) continue;  // unplugged
     const auto now = Clock::now();
     CheckPortOpen(now);
     if (portOpen_) ReadFromProduct(now);
@@ -124,17 +154,23 @@ void ModemSim::CheckPortOpen(Clock::time_point now) {
   poll(&fd, 1, 0);
   const bool open = !(fd.revents & POLLHUP) || (fd.revents & POLLIN);
   if (open == portOpen_) return;
-  portOpen_ = open;
   log_.Line(open ? "MODEM port opened" : "MODEM port closed (DTR off)");
-  if (!open) {
-    ready_ = false;
-    echo_ = false;
-    command_.clear();
-    mode_ = Mode::kCommand;
+  if (open) {
+    portOpen_ = true;
+  } else {
+    LosePort();
     if (Call* call = Current(); call && call->phase == Call::Phase::kConnected) EndCall(*call, "product");
   }
   lastRead_ = now;
   changed_.notify_all();
+}
+
+void ModemSim::LosePort() {
+  portOpen_ = false;
+  ready_ = false;
+  echo_ = false;
+  command_.clear();
+  mode_ = Mode::kCommand;
 }
 
 void ModemSim::ReadFromProduct(Clock::time_point now) {
@@ -288,6 +324,7 @@ ModemSim::Call* ModemSim::Current() {
 
 int ModemSim::PlaceCall(const CallScript& script, std::string& error) {
   std::lock_guard lock(mu_);
+  if (master_ < 0) return error = "the modem is unplugged", 0;
   if (Current()) return error = "the modem line is busy with call " + std::to_string(currentCall_), 0;
   auto call = std::make_unique<Call>();
   call->script = script;

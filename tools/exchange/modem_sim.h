@@ -35,9 +35,14 @@ class ModemSim {
   ModemSim(const ModemSim&) = delete;
   ModemSim& operator=(const ModemSim&) = delete;
 
-  // Opens the pty and makes the link (replacing a link already there).
+  // Plugs the modem in and starts it.
   bool Start(std::string& error);
   void Stop();
+  // Unplugging ends the call in progress (by "line"), closes the pty and
+  // removes the link; plugging opens a new pty and makes the link (replacing
+  // a link already there).
+  void Unplug();
+  bool Plug(std::string& error);
 
   // Rings a call; its id, or 0 with a reason.
   int PlaceCall(const CallScript& script, std::string& error);
@@ -56,6 +61,8 @@ class ModemSim {
   using Clock = std::chrono::steady_clock;
 
   void Loop();
+  void ClosePty();
+  void LosePort();
   void CheckPortOpen(Clock::time_point now);
   void ReadFromProduct(Clock::time_point now);
   void CommandByte(uint8_t byte);
