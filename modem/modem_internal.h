@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "engine/answer.h"
+#include "modem/line_pacer.h"
 #include "modem/serial_port.h"
 
 namespace parlavo::modem {
@@ -108,6 +109,7 @@ class ModemLine final : public engine::LineDriver {
   std::atomic<bool> hangingUp_{false};
   std::atomic<int> answerDelay_{5};
   std::atomic<int> recordLimit_{300};
+  LinePacer pacer_;  // audio on ports without flow control
 
   std::mutex eventLock_;   // one line event at a time
   std::mutex threadLock_;  // the thread handles

@@ -4,6 +4,7 @@
 
 #include "config/config_store.h"
 #include "modem/modem_internal.h"
+#include "platform/clock.h"
 
 namespace parlavo::modem {
 namespace {
@@ -116,8 +117,20 @@ void ModemLine::LineWriteAudio(const uint8_t* bytes, size_t count) {
   W32UartPort* port = port_;
   // Outside a connection the modem would take the audio as commands.
   if (!port || !connected_ || hangingUp_) return;
+  if (W32UartHasFlowControl(port)) {
+    W32UartWriteBlock(
+        bytes, count, [this](W32UartPort*) { Raise(engine::EV_TX_READY); }, port);
+    return;
+  }
+  // Nothing holds the writes back: the next block is asked for as the line plays.
+  const int64_t nextAt = pacer_.Sent(count);
   W32UartWriteBlock(
-      bytes, count, [this](W32UartPort*) { Raise(engine::EV_TX_READY); }, port);
+      bytes, count,
+      [this, nextAt](W32UartPort*) {
+        os::SleepMs(std::max<int64_t>(0, nextAt - os::TickMs()));
+        Raise(engine::EV_TX_READY);
+      },
+      port);
 }
 
 void ModemLine::Raise(int code, const void* payload) {

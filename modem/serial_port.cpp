@@ -18,6 +18,7 @@ namespace parlavo::modem {
 struct W32UartPort {
   std::unique_ptr<UartDevice> device;
   bool hasModemLines = false;
+  bool hasFlowControl = false;
   std::atomic<bool> closing{false};
   std::atomic<bool> gone{false};
 
@@ -158,6 +159,7 @@ W32UartPort* W32UartOpenDevice(std::unique_ptr<UartDevice> device) {
   auto* port = new W32UartPort;
   port->device = std::move(device);
   port->hasModemLines = port->device->ModemLines().has_value();
+  port->hasFlowControl = port->device->CtsFlowControl();
   port->device->Discard(true, true);
   port->eventThread = std::thread(EventThread, port);
   return port;
@@ -271,6 +273,8 @@ bool W32UartDeviceGone(W32UartPort* port) { return port->gone; }
 int W32UartSetDtr(bool on, W32UartPort* port) { return port->hasModemLines && port->device->SetDtr(on) ? 0 : 1; }
 
 bool W32UartHasModemLines(W32UartPort* port) { return port->hasModemLines; }
+
+bool W32UartHasFlowControl(W32UartPort* port) { return port->hasFlowControl; }
 
 void W32UartSetRingText(const std::string& ring, W32UartPort* port) { port->resultCodes.SetRingText(ring); }
 

@@ -76,6 +76,9 @@ class UartDevice {
   virtual std::optional<unsigned> ModemLines() = 0;
   // False when the driver has no DTR line.
   virtual bool SetDtr(bool on) = 0;
+  // Whether CTS holds back the writes: the driver has modem lines and keeps
+  // hardware flow control on.
+  virtual bool CtsFlowControl() { return ModemLines().has_value(); }
 };
 
 struct W32UartPort;
@@ -115,6 +118,9 @@ bool W32UartDeviceGone(W32UartPort* port);
 int W32UartSetDtr(bool on, W32UartPort* port);
 // Whether the port's driver reports modem lines (else result codes stand in).
 bool W32UartHasModemLines(W32UartPort* port);
+// Whether CTS flow control holds back writes to the port (else nothing paces
+// a writer but the port's buffers).
+bool W32UartHasFlowControl(W32UartPort* port);
 // The text that marks the modem's ring line in the result codes ("RING").
 void W32UartSetRingText(const std::string& ring, W32UartPort* port);
 // Result codes: the carrier is off from now on, as after a hang-up the modem

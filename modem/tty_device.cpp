@@ -78,8 +78,8 @@ unsigned StatusBits(int tiocm) {
 
 class TtyDevice final : public UartDevice {
  public:
-  TtyDevice(int fd, int wakeRead, int wakeWrite, bool modemLines)
-      : fd_(fd), wakeRead_(wakeRead), wakeWrite_(wakeWrite), modemLines_(modemLines) {
+  TtyDevice(int fd, int wakeRead, int wakeWrite, bool modemLines, bool ctsFlowControl)
+      : fd_(fd), wakeRead_(wakeRead), wakeWrite_(wakeWrite), modemLines_(modemLines), ctsFlowControl_(ctsFlowControl) {
     if (modemLines_) watcher_ = std::thread([this] { WatchLines(); });
   }
 
@@ -164,6 +164,8 @@ class TtyDevice final : public UartDevice {
     int dtr = TIOCM_DTR;
     return modemLines_ && ioctl(fd_, on ? TIOCMBIS : TIOCMBIC, &dtr) == 0;
   }
+
+  bool CtsFlowControl() override { return ctsFlowControl_; }
 
  private:
   void DrainWakePipe() {
@@ -253,6 +255,7 @@ class TtyDevice final : public UartDevice {
   const int wakeRead_;
   const int wakeWrite_;
   const bool modemLines_;
+  const bool ctsFlowControl_;
   std::atomic<bool> closing_{false};
   std::atomic<bool> txPending_{false};
   std::atomic<unsigned> lineEvents_{0};
@@ -281,7 +284,10 @@ std::unique_ptr<UartDevice> OpenTtyDevice(const std::string& path, const LineSet
     int dtr = TIOCM_DTR;
     ioctl(fd, TIOCMBIS, &dtr);
   }
-  return std::make_unique<TtyDevice>(fd, wake[0], wake[1], modemLines);
+  // A driver without hardware flow control leaves CRTSCTS out of the settings it took.
+  termios taken{};
+  const bool ctsFlowControl = modemLines && tcgetattr(fd, &taken) == 0 && (taken.c_cflag & CRTSCTS);
+  return std::make_unique<TtyDevice>(fd, wake[0], wake[1], modemLines, ctsFlowControl);
 }
 
 }  // namespace parlavo::modem

@@ -186,6 +186,22 @@ TEST_F(ModemE2eTest, UnpluggedModemEndsTheCallAndIsTakenAgainWhenBack) {
   EXPECT_EQ(1u, Count(Output("parlavod.err"), "COMAPI: The modem on COM9: is gone.")) << Output("parlavod.err");
 }
 
+// On a port without flow control (a pty has no modem lines) the welcome text
+// leaves at the line's pace, so '#' during it skips the rest: the caller
+// hears no more than a few blocks of it after the key.
+TEST_F(ModemE2eTest, HashSkipsTheWelcomeOnAPortWithoutFlowControl) {
+  std::string samples;
+  for (int i = 0; i < 20 * 8000; ++i) samples += std::string("\x00\x10", 2);  // 20 s of one level
+  WriteData("welcome.wav", test::Wav(8000, 1, 16, samples));
+  StartBoth();
+  const auto report =
+      Wait(Call({"--from", "111", "--keys", "#", "--keys-at", "1", "--hangup-after", "4", "--speed", "1"}));
+  const std::string received = ReadFile(report.at("file"));
+  ASSERT_GT(received.size(), 8000u);
+  const size_t welcomeEnd = received.find_first_not_of(received[4000], 4000);
+  EXPECT_LT(welcomeEnd, 20000u) << "welcome bytes heard: the key came after 8000";
+}
+
 // The search skips an absent device, a silent port and a device that is no
 // terminal, and takes the port that answers.
 TEST_F(ModemE2eTest, SearchTakesTheFirstPortThatAnswers) {

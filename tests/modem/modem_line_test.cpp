@@ -39,6 +39,12 @@ class ModemLineTest : public ::testing::Test {
         if (code == engine::EV_CALL_OFFERED) offers_.push_back(*static_cast<const engine::CallInfo*>(payload));
         if (code == engine::EV_ERROR || code == engine::EV_WARNING) texts_.push_back(static_cast<const char*>(payload));
       }
+      if (code == engine::EV_TX_READY && blocksToSend_ > 0) {
+        // As the engine does: one block in answer to each EV_TX_READY.
+        --blocksToSend_;
+        static const uint8_t block[engine::kTxBlockBytes] = {};
+        line_.LineWriteAudio(block, sizeof block);
+      }
       if (code == engine::EV_AUDIO_IN && readAudio_) {
         // As the engine does: read what waits, then take a while over it.
         static uint8_t buffer[engine::kRxBufferBytes];
@@ -79,6 +85,7 @@ class ModemLineTest : public ::testing::Test {
   std::atomic<int> inside_{0};
   std::atomic<bool> overlapped_{false};
   bool readAudio_ = false;
+  int blocksToSend_ = 0;
 };
 
 using engine::EV_AUDIO_CLOSED;
@@ -162,6 +169,22 @@ TEST_F(ModemLineTest, ShortCallEndsOnceAndItsEventsComeOneAtATime) {
   EXPECT_EQ(1, Count(EV_CONNECTED));
   EXPECT_EQ(1, Count(EV_CALL_ENDED));
   EXPECT_GE(Count(EV_AUDIO_IN), 2);
+}
+
+// Without flow control the send completion asks for the next block only as
+// the line plays 8000 bytes per second: the audio written never runs more
+// than a few blocks ahead of the clock.
+TEST_F(ModemLineTest, AudioLeavesAtLineRateWhereThePortHasNoFlowControl) {
+  constexpr int kBlocks = 40;  // 5 s of audio
+  blocksToSend_ = kBlocks;
+  Attach(std::nullopt);
+  Connect();
+  ASSERT_TRUE(Eventually([&] { return device_->WriteTimes().size() == kBlocks; }));
+  const auto writes = device_->WriteTimes();
+  const int64_t start = writes.front().first;
+  for (const auto& [tick, written] : writes)
+    EXPECT_LE(written, (tick - start) * 8 + 4 * engine::kTxBlockBytes) << "at " << tick - start << " ms";
+  EXPECT_GE(writes.back().first - start, int64_t{(kBlocks - 4) * 128});
 }
 
 // The modem goes away during a call: the call ends once, one COMAPI message
