@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kTxEmptyPollMs = 10;
 constexpr int kLinePollMs = 20;     // line watch where TIOCMIWAIT is not supported
-constexpr int kHangupPauseMs = 50;  // a vanished device reports hang-up without end
+constexpr int kHangupPauseMs = 50;  // after a poll error or a hang-up the device lives through
 constexpr size_t kReadChunk = 1024;
 
 // Interrupts the line watcher's TIOCMIWAIT at close.

@@ -23,7 +23,7 @@
 #include <thread>
 
 #include "tools/exchange/call_script.h"
-#include "tools/exchange/exchange.h"
+#include "tools/exchange/call_table.h"
 #include "tools/exchange/exchange_log.h"
 
 namespace parlavo::exchange {
@@ -92,9 +92,8 @@ class ModemSim {
   int pluses_ = 0;
   Clock::time_point lastOnlineByte_;
   Clock::time_point lastRead_;
-  int nextCallId_ = 1;
   int currentCall_ = 0;
-  std::map<int, std::unique_ptr<Call>> calls_;
+  CallTable<Call> calls_;
 };
 
 }  // namespace parlavo::exchange
