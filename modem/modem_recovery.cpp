@@ -5,8 +5,8 @@
 
 namespace parlavo::modem {
 
-// Runs on the port's event thread, which ends right after: the loss watch
-// does the rest.
+// Runs on the port's event thread, which ends right after (or where a port
+// that had gone already is taken): the loss watch does the rest.
 void ModemLine::OnModemGone() {
   {
     std::lock_guard lock(lossLock_);
