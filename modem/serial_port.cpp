@@ -213,7 +213,8 @@ int W32UartWriteBlock(const uint8_t* buffer, size_t count, UartCompletion done, 
     written = port->device->Write(buffer, count);
   }
   if (!written) {
-    if (!port->closing && !port->gone) std::fputs("Error 1 in W32UartWriteBlock()\r\n", stdout);
+    if (!port->closing && !port->gone && !port->device->Gone())
+      std::fputs("Error 1 in W32UartWriteBlock()\r\n", stdout);
     return 1;
   }
   if (done) StartCompletion(port, done);

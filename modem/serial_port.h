@@ -79,6 +79,8 @@ class UartDevice {
   // Whether CTS holds back the writes: the driver has modem lines and keeps
   // hardware flow control on.
   virtual bool CtsFlowControl() { return ModemLines().has_value(); }
+  // Whether the device has gone for good (a failed write may be the first sign).
+  virtual bool Gone() { return false; }
 };
 
 struct W32UartPort;

@@ -167,6 +167,8 @@ class TtyDevice final : public UartDevice {
 
   bool CtsFlowControl() override { return ctsFlowControl_; }
 
+  bool Gone() override { return HungUp(); }
+
  private:
   void DrainWakePipe() {
     char buffer[64];

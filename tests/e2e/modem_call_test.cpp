@@ -184,6 +184,7 @@ TEST_F(ModemE2eTest, UnpluggedModemEndsTheCallAndIsTakenAgainWhenBack) {
   EXPECT_EQ("1", Wait(Call({"--from", "111", "--voice", ToneFile(0.5)})).at("connected"));
   ASSERT_TRUE(WaitForFile("CALL0002.IDX"));
   EXPECT_EQ(1u, Count(Output("parlavod.err"), "COMAPI: The modem on COM9: is gone.")) << Output("parlavod.err");
+  EXPECT_EQ(std::string::npos, Output("parlavod.out").find("Error 1")) << "a write to a modem that has gone is no error";
 }
 
 // On a port without flow control (a pty has no modem lines) the welcome text
