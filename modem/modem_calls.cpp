@@ -22,6 +22,7 @@ void WriteText(W32UartPort* port, const std::string& text) {
 void ModemLine::OnConnect() {
   hangingUp_ = false;
   ++callCount_;
+  pacer_.Restart();
   Raise(engine::EV_CONNECTED);
   connected_ = true;
   Raise(engine::EV_TX_READY);

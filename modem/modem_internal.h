@@ -2,9 +2,11 @@
 // Inside the modem back end: the one modem line (ModemLine) shared by the
 // AT layer and modem detection (at_commands.cpp), the line operations and
 // start-up (modem_line.cpp), incoming rings (ring_handler.cpp) and the
-// connected call with its audio, hang-up and end (modem_calls.cpp).
+// connected call with its audio, hang-up and end (modem_calls.cpp), and a
+// modem that has gone and comes back (modem_recovery.cpp).
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -13,6 +15,7 @@
 #include <thread>
 
 #include "engine/answer.h"
+#include "modem/line_pacer.h"
 #include "modem/serial_port.h"
 
 namespace parlavo::modem {
@@ -35,8 +38,20 @@ std::string ComapiFindModem(int first, int last);
 // dropped and each field keeps at most 199 characters.
 void ParseRingText(const std::string& text, const std::string& ringString, engine::CallInfo& info);
 
+// Opens port `name` at modem_bitrate and sends modem_init_string: the port
+// ready for calls, or nullptr with the reason (a COMAPI text) in `failure`.
+W32UartPort* OpenModemPort(const std::string& name, std::string& failure);
+
+// Pauses between tries of a modem that has gone: from the first, doubled
+// after each failed try up to the last.
+inline constexpr int64_t kModemRetryFirstMs = 1000;
+inline constexpr int64_t kModemRetryMaxMs = 30000;
+
 class ModemLine final : public engine::LineDriver {
  public:
+  using PortOpener = std::function<W32UartPort*(const std::string& name, std::string& failure)>;
+  // `reopen` opens the port again once the modem has gone (tests' fake ports).
+  explicit ModemLine(PortOpener reopen = OpenModemPort) : reopen_(std::move(reopen)) {}
   ~ModemLine() override;
 
   int LineOpen(engine::LineEventHandler handler) override;
@@ -55,6 +70,9 @@ class ModemLine final : public engine::LineDriver {
   void Attach(W32UartPort* port, const std::string& name, engine::LineEventHandler handler);
 
  private:
+  // Registers the port's routines and makes it the line's port.
+  void TakePort(W32UartPort* port);
+
   // Raises one line event. Events come from the event thread, the answer,
   // hang-up and record threads and a new thread per completed transfer; they
   // reach the engine one at a time. Every event but EV_CALL_OFFERED carries
@@ -75,6 +93,12 @@ class ModemLine final : public engine::LineDriver {
   void StartThread(std::jthread& thread, std::function<void(std::stop_token)> body);
   void StopThread(std::jthread& thread);
 
+  // A modem that has gone (modem_recovery.cpp).
+  void OnModemGone();
+  void WatchForLoss(std::stop_token stop);
+  void EndCallOfLostModem();
+  W32UartPort* ReopenUntilBack(std::stop_token stop);
+
   engine::LineEventHandler handler_;
   std::atomic<W32UartPort*> port_{nullptr};
   std::string portName_;
@@ -85,12 +109,19 @@ class ModemLine final : public engine::LineDriver {
   std::atomic<bool> hangingUp_{false};
   std::atomic<int> answerDelay_{5};
   std::atomic<int> recordLimit_{300};
+  LinePacer pacer_;  // audio on ports without flow control
 
   std::mutex eventLock_;   // one line event at a time
   std::mutex threadLock_;  // the thread handles
   std::jthread answerThread_;
   std::jthread recordThread_;
   std::jthread hangUpThread_;
+
+  PortOpener reopen_;
+  std::mutex lossLock_;
+  std::condition_variable_any lossChanged_;
+  bool lost_ = false;       // under lossLock_
+  std::jthread lossWatch_;  // from Attach to LineClose
 };
 
 }  // namespace parlavo::modem

@@ -4,6 +4,7 @@
 
 #include "config/config_store.h"
 #include "modem/modem_internal.h"
+#include "platform/clock.h"
 
 namespace parlavo::modem {
 namespace {
@@ -22,6 +23,22 @@ std::unique_ptr<engine::LineDriver> MakeModemLine() { return std::make_unique<Mo
 
 ModemLine::~ModemLine() { LineClose(); }
 
+W32UartPort* OpenModemPort(const std::string& name, std::string& failure) {
+  W32UartPort* port = nullptr;
+  if (W32UartOpen(name, CfgRead(keys::kModemBitrate), 8, kNoParity, 1, &port) != 0) {
+    failure = WithPortName("COMAPI: Unable to open %s!", name);
+    return nullptr;
+  }
+  W32UartSetRingText(CfgRead(keys::kModemRingString), port);
+  std::string reply;
+  if (ComapiCommand(port, CfgRead(keys::kModemInitString), kOk, reply) != 0) {
+    W32UartClose(port);
+    failure = WithPortName("COMAPI: Unable to write initstring to %s!", name);
+    return nullptr;
+  }
+  return port;
+}
+
 int ModemLine::LineOpen(engine::LineEventHandler handler) {
   handler_ = std::move(handler);
   const std::string name = ComapiFindModem(CfgRead(keys::kModemSearchFromCom), CfgRead(keys::kModemSearchToCom));
@@ -29,16 +46,10 @@ int ModemLine::LineOpen(engine::LineEventHandler handler) {
     Raise(engine::EV_FATAL, "COMAPI: Unable to detect Modem or Ta!\nShutting down.");
     return 1;
   }
-  W32UartPort* port = nullptr;
-  if (W32UartOpen(name, CfgRead(keys::kModemBitrate), 8, kNoParity, 1, &port) != 0) {
-    Raise(engine::EV_FATAL, WithPortName("COMAPI: Unable to open %s!", name).c_str());
-    return 1;
-  }
-  W32UartSetRingText(CfgRead(keys::kModemRingString), port);
-  std::string reply;
-  if (ComapiCommand(port, CfgRead(keys::kModemInitString), kOk, reply) != 0) {
-    W32UartClose(port);
-    Raise(engine::EV_FATAL, WithPortName("COMAPI: Unable to write initstring to %s!", name).c_str());
+  std::string failure;
+  W32UartPort* port = OpenModemPort(name, failure);
+  if (!port) {
+    Raise(engine::EV_FATAL, failure.c_str());
     return 1;
   }
   Attach(port, name, handler_);
@@ -48,7 +59,15 @@ int ModemLine::LineOpen(engine::LineEventHandler handler) {
 void ModemLine::Attach(W32UartPort* port, const std::string& name, engine::LineEventHandler handler) {
   handler_ = std::move(handler);
   portName_ = name;
-  port_ = port;
+  {
+    std::lock_guard lock(lossLock_);
+    lost_ = false;
+  }
+  TakePort(port);
+  StartThread(lossWatch_, [this](std::stop_token stop) { WatchForLoss(stop); });
+}
+
+void ModemLine::TakePort(W32UartPort* port) {
   W32UartSetCallback(
       9, [this] { OnRing(); }, port);
   W32UartSetCallback(
@@ -57,9 +76,15 @@ void ModemLine::Attach(W32UartPort* port, const std::string& name, engine::LineE
       8, [this] { OnDisconnect(); }, port);
   W32UartSetCallback(
       14, [this] { OnReceive(); }, port);
+  W32UartSetGoneRoutine([this] { OnModemGone(); }, port);
+  port_ = port;
+  if (W32UartDeviceGone(port)) OnModemGone();  // gone before its routine was set
 }
 
 int ModemLine::LineClose() {
+  // The watch first, so that it opens no port after this; a loss noticed
+  // while the port closes starts no new one either.
+  StopThread(lossWatch_);
   StopThread(answerThread_);
   StopThread(hangUpThread_);
   StopThread(recordThread_);
@@ -92,8 +117,20 @@ void ModemLine::LineWriteAudio(const uint8_t* bytes, size_t count) {
   W32UartPort* port = port_;
   // Outside a connection the modem would take the audio as commands.
   if (!port || !connected_ || hangingUp_) return;
+  if (W32UartHasFlowControl(port)) {
+    W32UartWriteBlock(
+        bytes, count, [this](W32UartPort*) { Raise(engine::EV_TX_READY); }, port);
+    return;
+  }
+  // Nothing holds the writes back: the next block is asked for as the line plays.
+  const int64_t nextAt = pacer_.Sent(count);
   W32UartWriteBlock(
-      bytes, count, [this](W32UartPort*) { Raise(engine::EV_TX_READY); }, port);
+      bytes, count,
+      [this, nextAt](W32UartPort*) {
+        os::SleepMs(std::max<int64_t>(0, nextAt - os::TickMs()));
+        Raise(engine::EV_TX_READY);
+      },
+      port);
 }
 
 void ModemLine::Raise(int code, const void* payload) {

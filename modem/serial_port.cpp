@@ -18,10 +18,13 @@ namespace parlavo::modem {
 struct W32UartPort {
   std::unique_ptr<UartDevice> device;
   bool hasModemLines = false;
+  bool hasFlowControl = false;
   std::atomic<bool> closing{false};
+  std::atomic<bool> gone{false};
 
   std::mutex slotLock;
   std::array<UartRoutine, kSlotCount> slots;
+  UartRoutine goneRoutine;
 
   std::mutex inputLock;
   std::condition_variable inputChanged;
@@ -100,6 +103,21 @@ unsigned Receive(W32UartPort* port, std::span<const uint8_t> bytes) {
   }
 }
 
+// The device has gone: readers stop waiting, the owner hears of it once.
+void ReportGone(W32UartPort* port) {
+  UartRoutine routine;
+  {
+    std::lock_guard lock(port->slotLock);
+    port->gone = true;
+    routine = port->goneRoutine;
+  }
+  {
+    std::lock_guard lock(port->inputLock);
+    port->inputChanged.notify_all();
+  }
+  if (routine) routine();
+}
+
 void EventThread(W32UartPort* port) {
   std::vector<uint8_t> received;
   while (!port->closing) {
@@ -109,6 +127,7 @@ void EventThread(W32UartPort* port) {
     if (port->closing) return;
     if (!received.empty()) events |= Receive(port, received);
     Dispatch(port, events & kEventMask);
+    if (events & kEvDeviceGone) return ReportGone(port);
   }
 }
 
@@ -140,6 +159,7 @@ W32UartPort* W32UartOpenDevice(std::unique_ptr<UartDevice> device) {
   auto* port = new W32UartPort;
   port->device = std::move(device);
   port->hasModemLines = port->device->ModemLines().has_value();
+  port->hasFlowControl = port->device->CtsFlowControl();
   port->device->Discard(true, true);
   port->eventThread = std::thread(EventThread, port);
   return port;
@@ -186,14 +206,15 @@ int W32UartSetCallback(int slot, UartRoutine routine, W32UartPort* port) {
 }
 
 int W32UartWriteBlock(const uint8_t* buffer, size_t count, UartCompletion done, W32UartPort* port) {
-  if (port->closing) return 1;
+  if (port->closing || port->gone) return 1;
   bool written = false;
   {
     std::lock_guard lock(port->writeLock);
     written = port->device->Write(buffer, count);
   }
   if (!written) {
-    if (!port->closing) std::fputs("Error 1 in W32UartWriteBlock()\r\n", stdout);
+    if (!port->closing && !port->gone && !port->device->Gone())
+      std::fputs("Error 1 in W32UartWriteBlock()\r\n", stdout);
     return 1;
   }
   if (done) StartCompletion(port, done);
@@ -203,8 +224,8 @@ int W32UartWriteBlock(const uint8_t* buffer, size_t count, UartCompletion done, 
 int W32UartReadBlock(uint8_t* buffer, size_t count, UartCompletion done, W32UartPort* port) {
   {
     std::unique_lock lock(port->inputLock);
-    port->inputChanged.wait(lock, [&] { return port->input.size() >= count || port->closing; });
-    if (port->input.size() < count) return 1;  // closed while waiting
+    port->inputChanged.wait(lock, [&] { return port->input.size() >= count || port->closing || port->gone; });
+    if (port->input.size() < count) return 1;  // closed or gone while waiting
     std::copy_n(port->input.begin(), count, buffer);
     port->input.erase(port->input.begin(), port->input.begin() + static_cast<std::ptrdiff_t>(count));
   }
@@ -243,9 +264,18 @@ unsigned W32UartModemStatus(unsigned mask, W32UartPort* port) {
   return lines & mask;
 }
 
+void W32UartSetGoneRoutine(UartRoutine routine, W32UartPort* port) {
+  std::lock_guard lock(port->slotLock);
+  port->goneRoutine = std::move(routine);
+}
+
+bool W32UartDeviceGone(W32UartPort* port) { return port->gone; }
+
 int W32UartSetDtr(bool on, W32UartPort* port) { return port->hasModemLines && port->device->SetDtr(on) ? 0 : 1; }
 
 bool W32UartHasModemLines(W32UartPort* port) { return port->hasModemLines; }
+
+bool W32UartHasFlowControl(W32UartPort* port) { return port->hasFlowControl; }
 
 void W32UartSetRingText(const std::string& ring, W32UartPort* port) { port->resultCodes.SetRingText(ring); }
 

@@ -13,6 +13,11 @@
 // the ring text raises kEvRing, "CONNECT..." turns carrier detect on and
 // "NO CARRIER" off (that line is kept out of the data), and CTS and DSR count
 // as on.
+//
+// When the device goes away (a USB modem unplugged, the far side of a
+// pseudo-terminal closed), the event thread calls the port's gone routine
+// once and ends: the port waits for nothing any more, its writes fail
+// quietly, and its owner closes it.
 
 #include <cstddef>
 #include <cstdint>
@@ -37,6 +42,8 @@ inline constexpr unsigned kEvRing = 0x0100;
 inline constexpr unsigned kEvRx80Full = 0x0400;
 // The events every port reports; kEvRxChar and kEvRxFlag are not among them.
 inline constexpr unsigned kEventMask = 0x5FC;
+// A device's report that it has gone for good; no slot, see W32UartSetGoneRoutine.
+inline constexpr unsigned kEvDeviceGone = 0x10000;
 
 // Modem status lines for W32UartModemStatus.
 inline constexpr unsigned kMsCtsOn = 0x10;
@@ -57,7 +64,8 @@ class UartDevice {
   virtual ~UartDevice() = default;
   // Waits until bytes arrive (only when `room` > 0), a line event happens or
   // Wake() is called; appends at most `room` received bytes to `input` and
-  // returns the events seen (kEv... bits other than kEvRx80Full).
+  // returns the events seen (kEv... bits other than kEvRx80Full), with
+  // kEvDeviceGone once the device has gone for good.
   virtual unsigned WaitEvents(std::vector<uint8_t>& input, size_t room) = 0;
   // Ends the current and every later wait and write at once (closing).
   virtual void Wake() = 0;
@@ -68,6 +76,11 @@ class UartDevice {
   virtual std::optional<unsigned> ModemLines() = 0;
   // False when the driver has no DTR line.
   virtual bool SetDtr(bool on) = 0;
+  // Whether CTS holds back the writes: the driver has modem lines and keeps
+  // hardware flow control on.
+  virtual bool CtsFlowControl() { return ModemLines().has_value(); }
+  // Whether the device has gone for good (a failed write may be the first sign).
+  virtual bool Gone() { return false; }
 };
 
 struct W32UartPort;
@@ -98,10 +111,18 @@ int W32UartPurge(W32UartPort* port);
 // The modem status lines ANDed with `mask`.
 unsigned W32UartModemStatus(unsigned mask, W32UartPort* port);
 
+// The routine called (on the event thread) when the device has gone; when it
+// has gone already, it is not called: W32UartDeviceGone tells.
+void W32UartSetGoneRoutine(UartRoutine routine, W32UartPort* port);
+bool W32UartDeviceGone(W32UartPort* port);
+
 // Sets the DTR line: 0, or 1 when the port has no modem lines.
 int W32UartSetDtr(bool on, W32UartPort* port);
 // Whether the port's driver reports modem lines (else result codes stand in).
 bool W32UartHasModemLines(W32UartPort* port);
+// Whether CTS flow control holds back writes to the port (else nothing paces
+// a writer but the port's buffers).
+bool W32UartHasFlowControl(W32UartPort* port);
 // The text that marks the modem's ring line in the result codes ("RING").
 void W32UartSetRingText(const std::string& ring, W32UartPort* port);
 // Result codes: the carrier is off from now on, as after a hang-up the modem

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kTxEmptyPollMs = 10;
 constexpr int kLinePollMs = 20;     // line watch where TIOCMIWAIT is not supported
-constexpr int kHangupPauseMs = 50;  // a vanished device reports hang-up without end
+constexpr int kHangupPauseMs = 50;  // after a poll error or a hang-up the device lives through
 constexpr size_t kReadChunk = 1024;
 
 // Interrupts the line watcher's TIOCMIWAIT at close.
@@ -78,8 +78,8 @@ unsigned StatusBits(int tiocm) {
 
 class TtyDevice final : public UartDevice {
  public:
-  TtyDevice(int fd, int wakeRead, int wakeWrite, bool modemLines)
-      : fd_(fd), wakeRead_(wakeRead), wakeWrite_(wakeWrite), modemLines_(modemLines) {
+  TtyDevice(int fd, int wakeRead, int wakeWrite, bool modemLines, bool ctsFlowControl)
+      : fd_(fd), wakeRead_(wakeRead), wakeWrite_(wakeWrite), modemLines_(modemLines), ctsFlowControl_(ctsFlowControl) {
     if (modemLines_) watcher_ = std::thread([this] { WatchLines(); });
   }
 
@@ -114,9 +114,11 @@ class TtyDevice final : public UartDevice {
       uint8_t chunk[kReadChunk];
       const ssize_t n = read(fd_, chunk, std::min(room, sizeof chunk));
       if (n > 0) input.insert(input.end(), chunk, chunk + n);
+      if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) return events | kEvDeviceGone;
       if (modemLines_) events |= CountedEvents(false);
-    } else if (fds[0].revents & (POLLHUP | POLLERR)) {
-      WaitForWake(kHangupPauseMs);  // the device has gone; do not spin
+    } else if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
+      if (HungUp()) return events | kEvDeviceGone;
+      WaitForWake(kHangupPauseMs);  // a hang-up the driver still serves; do not spin
     }
     if (txPending_ && OutputEmpty()) {
       txPending_ = false;
@@ -163,11 +165,22 @@ class TtyDevice final : public UartDevice {
     return modemLines_ && ioctl(fd_, on ? TIOCMBIS : TIOCMBIC, &dtr) == 0;
   }
 
+  bool CtsFlowControl() override { return ctsFlowControl_; }
+
+  bool Gone() override { return HungUp(); }
+
  private:
   void DrainWakePipe() {
     char buffer[64];
     while (read(wakeRead_, buffer, sizeof buffer) > 0) {
     }
+  }
+
+  // A device that has gone (unplugged; the far side of a pseudo-terminal
+  // closed) leaves a file that reads end-of-file and fails every request.
+  bool HungUp() {
+    termios t{};
+    return tcgetattr(fd_, &t) != 0 && errno != EINTR;
   }
 
   void WaitForWake(int ms) {
@@ -244,6 +257,7 @@ class TtyDevice final : public UartDevice {
   const int wakeRead_;
   const int wakeWrite_;
   const bool modemLines_;
+  const bool ctsFlowControl_;
   std::atomic<bool> closing_{false};
   std::atomic<bool> txPending_{false};
   std::atomic<unsigned> lineEvents_{0};
@@ -272,7 +286,10 @@ std::unique_ptr<UartDevice> OpenTtyDevice(const std::string& path, const LineSet
     int dtr = TIOCM_DTR;
     ioctl(fd, TIOCMBIS, &dtr);
   }
-  return std::make_unique<TtyDevice>(fd, wake[0], wake[1], modemLines);
+  // A driver without hardware flow control leaves CRTSCTS out of the settings it took.
+  termios taken{};
+  const bool ctsFlowControl = modemLines && tcgetattr(fd, &taken) == 0 && (taken.c_cflag & CRTSCTS);
+  return std::make_unique<TtyDevice>(fd, wake[0], wake[1], modemLines, ctsFlowControl);
 }
 
 }  // namespace parlavo::modem

@@ -165,6 +165,44 @@ TEST_F(ModemE2eTest, QuitKeysHangUpAndEndTheProgram) {
   EXPECT_EQ(0, daemon_.WaitExit(15s)) << "parlavod ends by itself after the QUIT action\n" << Output("parlavod.err");
 }
 
+// The modem goes away in the middle of a call and comes back later at the
+// same link: the call is stored with its audio so far, the user hears of it
+// once, and the modem is initialised again and takes calls.
+TEST_F(ModemE2eTest, UnpluggedModemEndsTheCallAndIsTakenAgainWhenBack) {
+  StartBoth();
+  const std::string id = Call({"--from", "0891234567", "--voice", ToneFile(20), "--speed", "1"});
+  for (int i = 0; i < 100 && ParseReport(Control({"report", id})).at("connected") != "1"; ++i)
+    std::this_thread::sleep_for(50ms);
+  std::this_thread::sleep_for(1500ms);
+  ASSERT_EQ("OK", Control({"unplug"}));
+  ASSERT_TRUE(WaitForFile("CALL0001.IDX")) << "the call ends with the modem\n" << Output("parlavod.err");
+  EXPECT_GT(fs::file_size(Data("CALL0001.ALW")), 0u);
+
+  ASSERT_EQ("OK", Control({"plug"}));
+  EXPECT_EQ("OK", Control({"wait-listen", "20000"})) << "initialised again\n" << Output("parlavod.err");
+  std::this_thread::sleep_for(200ms);
+  EXPECT_EQ("1", Wait(Call({"--from", "111", "--voice", ToneFile(0.5)})).at("connected"));
+  ASSERT_TRUE(WaitForFile("CALL0002.IDX"));
+  EXPECT_EQ(1u, Count(Output("parlavod.err"), "COMAPI: The modem on COM9: is gone.")) << Output("parlavod.err");
+  EXPECT_EQ(std::string::npos, Output("parlavod.out").find("Error 1")) << "a write to a modem that has gone is no error";
+}
+
+// On a port without flow control (a pty has no modem lines) the welcome text
+// leaves at the line's pace, so '#' during it skips the rest: the caller
+// hears no more than a few blocks of it after the key.
+TEST_F(ModemE2eTest, HashSkipsTheWelcomeOnAPortWithoutFlowControl) {
+  std::string samples;
+  for (int i = 0; i < 20 * 8000; ++i) samples += std::string("\x00\x10", 2);  // 20 s of one level
+  WriteData("welcome.wav", test::Wav(8000, 1, 16, samples));
+  StartBoth();
+  const auto report =
+      Wait(Call({"--from", "111", "--keys", "#", "--keys-at", "1", "--hangup-after", "4", "--speed", "1"}));
+  const std::string received = ReadFile(report.at("file"));
+  ASSERT_GT(received.size(), 8000u);
+  const size_t welcomeEnd = received.find_first_not_of(received[4000], 4000);
+  EXPECT_LT(welcomeEnd, 20000u) << "welcome bytes heard: the key came after 8000";
+}
+
 // The search skips an absent device, a silent port and a device that is no
 // terminal, and takes the port that answers.
 TEST_F(ModemE2eTest, SearchTakesTheFirstPortThatAnswers) {

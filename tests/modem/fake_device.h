@@ -9,8 +9,11 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "modem/serial_port.h"
+#include "platform/clock.h"
 
 namespace parlavo::modem::test {
 
@@ -42,6 +45,11 @@ class FakeDevice final : public UartDevice {
     std::lock_guard lock(mutex_);
     return written_;
   }
+  // The clock's tick at each write and the bytes written up to its end.
+  std::vector<std::pair<int64_t, size_t>> WriteTimes() {
+    std::lock_guard lock(mutex_);
+    return writeTimes_;
+  }
   std::string DtrChanges() {
     std::lock_guard lock(mutex_);
     return dtrChanges_;
@@ -67,6 +75,7 @@ class FakeDevice final : public UartDevice {
     if (failWrites_) return false;
     const std::string text(reinterpret_cast<const char*>(bytes), count);
     written_ += text;
+    writeTimes_.emplace_back(os::TickMs(), written_.size());
     if (answer_) {
       const std::string reply = answer_(text);
       if (!reply.empty()) deliveries_.push_back({0, reply});
@@ -99,6 +108,7 @@ class FakeDevice final : public UartDevice {
   bool failWrites_ = false;
   bool woken_ = false;
   std::string written_;
+  std::vector<std::pair<int64_t, size_t>> writeTimes_;
   std::string dtrChanges_;
 };
 

@@ -37,6 +37,13 @@ class ModemLineTest : public ::testing::Test {
         std::lock_guard lock(mutex_);
         codes_.push_back(code);
         if (code == engine::EV_CALL_OFFERED) offers_.push_back(*static_cast<const engine::CallInfo*>(payload));
+        if (code == engine::EV_ERROR || code == engine::EV_WARNING) texts_.push_back(static_cast<const char*>(payload));
+      }
+      if (code == engine::EV_TX_READY && blocksToSend_ > 0) {
+        // As the engine does: one block in answer to each EV_TX_READY.
+        --blocksToSend_;
+        static const uint8_t block[engine::kTxBlockBytes] = {};
+        line_.LineWriteAudio(block, sizeof block);
       }
       if (code == engine::EV_AUDIO_IN && readAudio_) {
         // As the engine does: read what waits, then take a while over it.
@@ -67,14 +74,18 @@ class ModemLineTest : public ::testing::Test {
 
   parlavo::test::TempWorkDir dir_;
   os::TestClock clock_{10};
-  ModemLine line_;
+  // Opens the port again once the modem has gone; by default it stays away.
+  std::function<W32UartPort*()> reopen_ = [] { return nullptr; };
+  ModemLine line_{[this](const std::string&, std::string&) { return reopen_(); }};
   FakeDevice* device_ = nullptr;
   std::mutex mutex_;
   std::vector<int> codes_;
   std::vector<engine::CallInfo> offers_;
+  std::vector<std::string> texts_;
   std::atomic<int> inside_{0};
   std::atomic<bool> overlapped_{false};
   bool readAudio_ = false;
+  int blocksToSend_ = 0;
 };
 
 using engine::EV_AUDIO_CLOSED;
@@ -158,6 +169,64 @@ TEST_F(ModemLineTest, ShortCallEndsOnceAndItsEventsComeOneAtATime) {
   EXPECT_EQ(1, Count(EV_CONNECTED));
   EXPECT_EQ(1, Count(EV_CALL_ENDED));
   EXPECT_GE(Count(EV_AUDIO_IN), 2);
+}
+
+// Without flow control the send completion asks for the next block only as
+// the line plays 8000 bytes per second: the audio written never runs more
+// than a few blocks ahead of the clock.
+TEST_F(ModemLineTest, AudioLeavesAtLineRateWhereThePortHasNoFlowControl) {
+  constexpr int kBlocks = 40;  // 5 s of audio
+  blocksToSend_ = kBlocks;
+  Attach(std::nullopt);
+  Connect();
+  ASSERT_TRUE(Eventually([&] { return device_->WriteTimes().size() == kBlocks; }));
+  const auto writes = device_->WriteTimes();
+  const int64_t start = writes.front().first;
+  for (const auto& [tick, written] : writes)
+    EXPECT_LE(written, (tick - start) * 8 + 4 * engine::kTxBlockBytes) << "at " << tick - start << " ms";
+  EXPECT_GE(writes.back().first - start, int64_t{(kBlocks - 4) * 128});
+}
+
+// The modem goes away during a call: the call ends once, one COMAPI message
+// tells, the port is tried again after 1, 2, 4 and 8 s, and the modem that
+// answers then takes calls again.
+TEST_F(ModemLineTest, ModemThatGoesAwayEndsTheCallAndIsOpenedAgainWhenBack) {
+  Attach(kMsCtsOn);
+  Connect();
+  AwaitCodes(3);
+  std::mutex triesLock;
+  std::vector<int64_t> tries;
+  FakeDevice* back = nullptr;
+  const int64_t goneAt = os::TickMs();
+  reopen_ = [&]() -> W32UartPort* {
+    std::lock_guard lock(triesLock);
+    tries.push_back(os::TickMs() - goneAt);
+    if (tries.size() < 4) return nullptr;
+    auto device = std::make_unique<FakeDevice>(kMsCtsOn);
+    back = device.get();
+    return W32UartOpenDevice(std::move(device));
+  };
+  device_->Push(kEvDeviceGone);
+  EXPECT_EQ((std::vector<int>{engine::EV_ERROR, EV_AUDIO_CLOSED, EV_CALL_ENDED}), AwaitCodes(3));
+  EXPECT_FALSE(line_.LineIsConnected());
+  ASSERT_TRUE(Eventually([&] {
+    std::lock_guard lock(triesLock);
+    return back != nullptr;
+  }));
+  {
+    std::lock_guard lock(triesLock);
+    const int64_t after[] = {1000, 3000, 7000, 15000};  // the pauses 1, 2, 4 and 8 s
+    for (size_t i = 0; i < tries.size(); ++i) EXPECT_GE(tries[i], after[i]) << "try " << i;
+  }
+  // A modem rings again until its call is taken.
+  for (int ring = 0; ring < 10 && Count(engine::EV_CALL_OFFERED) == 0; ++ring) {
+    back->Push(kEvRing, "\r\nRING 0301234567;12345\r\n");
+    os::SleepMs(1000);
+  }
+  EXPECT_EQ(1, Count(engine::EV_CALL_OFFERED));
+  std::lock_guard lock(mutex_);
+  ASSERT_EQ(1u, texts_.size());
+  EXPECT_EQ("COMAPI: The modem on COM9: is gone.\nThe port is tried again until the modem is back.", texts_[0]);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 #include "tests/modem/fake_device.h"
@@ -183,6 +184,30 @@ TEST_F(SerialPortTest, ResultCodesStandInForModemLines) {
   EXPECT_EQ((std::vector<int>{6, 7, 9}), AwaitSlots(3));
   W32UartForgetCarrier(port_);
   EXPECT_EQ(0u, W32UartModemStatus(kMsRlsdOn, port_));
+}
+
+// A device that has gone: its routine is called once, a reader waiting for
+// bytes is let go, writes fail without the write error's message, and the
+// event thread has ended.
+TEST_F(SerialPortTest, DeviceGoneCallsItsRoutineOnceAndLetsWaitingReadersGo) {
+  Open(kMsCtsOn);
+  std::atomic<int> gone = 0;
+  W32UartSetGoneRoutine([&] { ++gone; }, port_);
+  std::thread reader([this] {
+    uint8_t bytes[4];
+    EXPECT_EQ(1, W32UartReadBlock(bytes, sizeof bytes, nullptr, port_));
+  });
+  device_->Push(kEvDeviceGone);
+  reader.join();
+  EXPECT_TRUE(Eventually([&] { return gone == 1; }));
+  EXPECT_TRUE(W32UartDeviceGone(port_));
+  testing::internal::CaptureStdout();
+  const uint8_t byte = 0;
+  EXPECT_EQ(1, W32UartWriteBlock(&byte, 1, nullptr, port_));
+  EXPECT_EQ("", testing::internal::GetCapturedStdout());
+  device_->Push(kEvRing);
+  EXPECT_EQ(std::vector<int>{}, AwaitSlots(0));
+  EXPECT_EQ(1, gone.load());
 }
 
 }  // namespace

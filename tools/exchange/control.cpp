@@ -63,6 +63,15 @@ std::string ExecuteControl(Exchange& exchange, const std::vector<std::string>& w
     quit = true;
     return "OK";
   }
+  if (command == "unplug" || command == "plug") {
+    if (!modem) return "ERR no simulated modem";
+    std::string error;
+    if (command == "unplug")
+      modem->Unplug();
+    else if (!modem->Plug(error))
+      return "ERR " + error;
+    return "OK";
+  }
   if (rest.empty()) return "ERR missing argument";
   const int id = std::atoi(rest[0].c_str());
   if (command == "wait-listen")

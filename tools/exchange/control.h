@@ -7,6 +7,7 @@
 //   wait ID MS             wait for call ID to end           -> "DONE <report>" | "TIMEOUT"
 //   report ID              the call's report so far          -> "CALL <report>" | "ERR ..."
 //   wait-listen MS         wait for a LISTEN_REQ with a CIP mask -> "OK" | "TIMEOUT"
+//   unplug, plug           the simulated modem goes away / comes back -> "OK" | "ERR ..."
 //   status                 -> "OK registered=.. listening=.. cip_mask=.. registrations=.. violations=.."
 //   quit                   -> "OK", and the exchange ends
 

@@ -74,7 +74,7 @@ struct Exchange::Connection {
   std::thread reader;
 };
 
-struct Exchange::Call {
+struct Exchange::Call : LineCall {
   enum class Phase { kRinging, kActive, kConnected, kB3Down, kB3Released, kClearing, kEnded };
   struct Queued {
     uint16_t number;
@@ -82,8 +82,6 @@ struct Exchange::Call {
     size_t left;
   };
 
-  int id = 0;
-  CallScript script;
   uint32_t plci = 0;
   uint32_t ncci = 0;
   Phase phase = Phase::kRinging;
@@ -100,31 +98,17 @@ struct Exchange::Call {
   bool playing = false;
   Clock::time_point lastPlay;
   double underrunBytes = 0;
-  FILE* received = nullptr;
-  CallReport report;
 
   void Enter(Phase p) {
     phase = p;
     phaseSince = Clock::now();
   }
-  void SetEndedBy(const std::string& by) {
-    if (report.endedBy.empty()) report.endedBy = by;
-  }
   double BytesPerSecond() const { return kLineBytesPerSecond * script.speed; }
 };
 
-std::string CallReport::Line() const {
-  char gap[32];
-  std::snprintf(gap, sizeof gap, "%.0f", gapMs);
-  return "id=" + std::to_string(id) + " outgoing=" + std::to_string(outgoing) + " ended=" + std::to_string(ended) +
-         " alerted=" + std::to_string(alerted) + " connected=" + std::to_string(connected) +
-         " reject=" + std::to_string(reject) + " by=" + (endedBy.empty() ? "-" : endedBy) +
-         " sent=" + std::to_string(bytesSent) + " received=" + std::to_string(bytesReceived) +
-         " gaps=" + std::to_string(gaps) + " gap_ms=" + gap + " called=" + (called.empty() ? "-" : called) +
-         " calling=" + (calling.empty() ? "-" : calling) + " file=" + (receivedFile.empty() ? "-" : receivedFile);
+Exchange::Exchange(ExchangeOptions options) : options_(std::move(options)), calls_(options_.logDir, log_, changed_) {
+  log_.Open(options_.logDir);
 }
-
-Exchange::Exchange(ExchangeOptions options) : options_(std::move(options)) { log_.Open(options_.logDir); }
 
 Exchange::~Exchange() { Stop(); }
 
@@ -160,8 +144,7 @@ void Exchange::Stop() {
     close(c->fd);
   }
   if (clockThread_.joinable()) clockThread_.join();
-  for (auto& [id, call] : calls_)
-    if (call->received) std::fclose(call->received);
+  calls_.CloseFiles();
   log_.Line("STOPPED");
 }
 
@@ -276,7 +259,7 @@ void Exchange::HandleMessage(const Message& m) {
   if (m.subcommand != CAPI_RESP) return log_.Line("NOTE " + m.Name() + " is not simulated; no answer");
   const auto pending = TakePending(m);
   if (!pending) return;
-  Call& call = *calls_.at(pending->callId);
+  Call& call = *calls_.Find(pending->callId);
   const bool b3 = m.command >= CAPI_CONNECT_B3;
   const uint32_t expected = b3 ? call.ncci : call.plci;
   if (m.params[0].value != expected) {
@@ -347,7 +330,7 @@ void Exchange::OnConnectReq(const Message& m) {
   const Bytes& called = m.params[2].content;
   if (!called.empty()) call.report.called.assign(called.begin() + 1, called.end());
   call.report.calling = Hex(m.params[3].content);
-  log_.Line("CALL " + std::to_string(call.id) + " outgoing to=" + call.report.called +
+  log_.Line("CALL " + std::to_string(call.Id()) + " outgoing to=" + call.report.called +
             " calling=" + call.report.calling + " cip=" + std::to_string(m.params[1].value));
   SendConf(std::move(Conf(m).Dword(call.plci).Word(kInfoOk)));
 }
@@ -355,9 +338,9 @@ void Exchange::OnConnectReq(const Message& m) {
 void Exchange::OnConnectResp(const Message& m, Call& call) {
   call.report.reject = static_cast<int>(m.params[1].value);
   if (call.phase != Call::Phase::kRinging)
-    return log_.Line("NOTE CONNECT_RESP for call " + std::to_string(call.id) + " after it was cleared");
+    return log_.Line("NOTE CONNECT_RESP for call " + std::to_string(call.Id()) + " after it was cleared");
   if (call.report.reject == 0) {
-    SendInd(std::move(Ind(CAPI_CONNECT_ACTIVE).Dword(call.plci).Empty().Empty().Empty()), call.id);
+    SendInd(std::move(Ind(CAPI_CONNECT_ACTIVE).Dword(call.plci).Empty().Empty().Empty()), call.Id());
     call.Enter(Call::Phase::kActive);
     return;
   }
@@ -366,7 +349,7 @@ void Exchange::OnConnectResp(const Message& m, Call& call) {
 }
 
 void Exchange::OnConnectActiveResp(Call& call) {
-  if (!call.report.outgoing) SendInd(std::move(Ind(CAPI_CONNECT_B3).Dword(call.ncci).Empty()), call.id);
+  if (!call.report.outgoing) SendInd(std::move(Ind(CAPI_CONNECT_B3).Dword(call.ncci).Empty()), call.Id());
 }
 
 void Exchange::OnConnectB3Req(const Message& m) {
@@ -374,12 +357,12 @@ void Exchange::OnConnectB3Req(const Message& m) {
   if (!call || call->phase != Call::Phase::kActive || !call->report.outgoing)
     return SendConf(std::move(Conf(m).Dword(m.params[0].value).Word(kInfoWrongState)));
   SendConf(std::move(Conf(m).Dword(call->ncci).Word(kInfoOk)));
-  SendInd(std::move(Ind(CAPI_CONNECT_B3_ACTIVE).Dword(call->ncci).Empty()), call->id);
+  SendInd(std::move(Ind(CAPI_CONNECT_B3_ACTIVE).Dword(call->ncci).Empty()), call->Id());
 }
 
 void Exchange::OnConnectB3Resp(const Message& m, Call& call) {
   if (m.params[1].value == 0) {
-    SendInd(std::move(Ind(CAPI_CONNECT_B3_ACTIVE).Dword(call.ncci).Empty()), call.id);
+    SendInd(std::move(Ind(CAPI_CONNECT_B3_ACTIVE).Dword(call.ncci).Empty()), call.Id());
     return;
   }
   call.SetEndedBy("product");
@@ -399,7 +382,7 @@ void Exchange::OnDataB3Req(const Message& m) {
     const double ms = call->underrunBytes * 1000 / kLineBytesPerSecond;
     call->report.gaps++;
     call->report.gapMs += ms;
-    log_.Line("GAP call=" + std::to_string(call->id) + " ms=" + std::to_string(static_cast<int>(ms)) +
+    log_.Line("GAP call=" + std::to_string(call->Id()) + " ms=" + std::to_string(static_cast<int>(ms)) +
               " after=" + std::to_string(call->report.bytesReceived - m.payload.size()));
     call->underrunBytes = 0;
   }
@@ -409,7 +392,7 @@ void Exchange::OnDataB3Req(const Message& m) {
 }
 
 void Exchange::OnDataB3Resp(const Message& m, const Pending& pending) {
-  Call& call = *calls_.at(pending.callId);
+  Call& call = *calls_.Find(pending.callId);
   const auto handle = static_cast<uint16_t>(m.params[1].value);
   if (handle != pending.handle) {
     Violation("DATA_B3_RESP for unknown handle " + std::to_string(handle) + " (message " + std::to_string(m.number) +
@@ -443,7 +426,7 @@ void Exchange::OnDisconnectB3Resp(Call& call) {
   if (!call.unanswered.empty()) {
     std::string handles;
     for (const auto& [handle, when] : call.unanswered) handles += " " + std::to_string(handle);
-    Violation("missing DATA_B3_RESP for handle(s)" + handles + " of call " + std::to_string(call.id));
+    Violation("missing DATA_B3_RESP for handle(s)" + handles + " of call " + std::to_string(call.Id()));
     call.unanswered.clear();
   }
   if (call.productDisconnect) return SendDisconnectInd(call, 0);
@@ -468,7 +451,7 @@ void Exchange::Tick(Call& call, Clock::time_point now) {
   switch (call.phase) {
     case Call::Phase::kRinging:
       if (call.report.outgoing && call.script.answer && inPhase >= kOutgoingAnswerSeconds) {
-        SendInd(std::move(Ind(CAPI_CONNECT_ACTIVE).Dword(call.plci).Empty().Empty().Empty()), call.id);
+        SendInd(std::move(Ind(CAPI_CONNECT_ACTIVE).Dword(call.plci).Empty().Empty().Empty()), call.Id());
         call.Enter(Call::Phase::kActive);
       } else if (inPhase >= call.script.ringSeconds) {
         call.SetEndedBy(call.report.outgoing ? "unanswered" : "caller");
@@ -480,7 +463,7 @@ void Exchange::Tick(Call& call, Clock::time_point now) {
       for (const auto& [handle, when] : call.unanswered)
         if (now - when > kMissingRespLimit) {
           Violation("missing DATA_B3_RESP for handle " + std::to_string(handle) + " of call " +
-                    std::to_string(call.id));
+                    std::to_string(call.Id()));
           call.unanswered.erase(handle);
           break;
         }
@@ -511,7 +494,7 @@ void Exchange::SendAudio(Call& call, size_t due) {
     call.unanswered[handle] = Clock::now();
     SendInd(
         std::move(Ind(CAPI_DATA_B3).Dword(call.ncci).Dword(0).Word(static_cast<uint16_t>(count)).Word(handle).Word(0)),
-        call.id, handle, block);
+        call.Id(), handle, block);
     call.sent += count;
     call.report.bytesSent += count;
   }
@@ -545,23 +528,18 @@ void Exchange::SendDataB3Conf(const Call& call, uint16_t number, uint16_t handle
 void Exchange::TakeDownB3(Call& call) {
   for (const auto& block : call.queue) SendDataB3Conf(call, block.number, block.handle);
   call.queue.clear();
-  SendInd(std::move(Ind(CAPI_DISCONNECT_B3).Dword(call.ncci).Word(0).Empty()), call.id);
+  SendInd(std::move(Ind(CAPI_DISCONNECT_B3).Dword(call.ncci).Word(0).Empty()), call.Id());
   call.Enter(Call::Phase::kB3Down);
 }
 
 void Exchange::SendDisconnectInd(Call& call, uint16_t reason) {
-  SendInd(std::move(Ind(CAPI_DISCONNECT).Dword(call.plci).Word(reason)), call.id);
+  SendInd(std::move(Ind(CAPI_DISCONNECT).Dword(call.plci).Word(reason)), call.Id());
   call.Enter(Call::Phase::kClearing);
 }
 
 void Exchange::EndCall(Call& call, const std::string& endedBy) {
-  call.SetEndedBy(endedBy);
   call.Enter(Call::Phase::kEnded);
-  call.report.ended = true;
-  if (call.received) std::fclose(call.received);
-  call.received = nullptr;
-  log_.Line("CALL " + std::to_string(call.id) + " ended " + call.report.Line());
-  changed_.notify_all();
+  calls_.End(call, endedBy);
 }
 
 void Exchange::SendInd(MessageWriter&& writer, int callId, uint16_t handle, const Bytes& payload) {
@@ -593,25 +571,15 @@ Exchange::Call* Exchange::FindCall(uint32_t ident, bool byNcci) {
 }
 
 Exchange::Call& Exchange::NewCall(const CallScript& script, bool outgoing) {
-  auto call = std::make_unique<Call>();
-  call->id = nextCallId_++;
-  call->script = script;
-  call->plci = 1 | (static_cast<uint32_t>(nextPlci_++) << 8);
+  Call& call = calls_.Add(script);
+  call.plci = 1 | (static_cast<uint32_t>(nextPlci_++) << 8);
   if (nextPlci_ == 0) nextPlci_ = 1;
-  call->ncci = call->plci | 0x10000;
-  call->report.id = call->id;
-  call->report.outgoing = outgoing;
-  call->blockBytes =
+  call.ncci = call.plci | 0x10000;
+  call.report.outgoing = outgoing;
+  call.blockBytes =
       std::clamp<size_t>(static_cast<size_t>(kMinBlockBytes * script.speed), kMinBlockBytes, kMaxBlockBytes);
-  if (!options_.logDir.empty()) {
-    call->report.receivedFile = options_.logDir + "/call" + std::to_string(call->id) + "-received.alw";
-    call->received = std::fopen(call->report.receivedFile.c_str(), "wb");
-  }
-  call->Enter(Call::Phase::kRinging);
-  Call& result = *call;
-  calls_[call->id] = std::move(call);
-  changed_.notify_all();
-  return result;
+  call.Enter(Call::Phase::kRinging);
+  return call;
 }
 
 int Exchange::PlaceCall(const CallScript& script, std::string& error) {
@@ -619,7 +587,7 @@ int Exchange::PlaceCall(const CallScript& script, std::string& error) {
   const bool wanted = script.cip < 32 && ((cipMask_ & 1) || (cipMask_ & (1u << script.cip)));
   if (!app_ || !listening_ || !wanted) return error = "no application listens for CIP " + std::to_string(script.cip), 0;
   Call& call = NewCall(script, false);
-  log_.Line("CALL " + std::to_string(call.id) + " incoming from=" + script.from + " to=" + script.to +
+  log_.Line("CALL " + std::to_string(call.Id()) + " incoming from=" + script.from + " to=" + script.to +
             " cip=" + std::to_string(script.cip) + " audio=" + std::to_string(script.audio.size()));
   const bool digital = script.cip == kCipDigital;
   SendInd(std::move(Ind(CAPI_CONNECT)
@@ -633,8 +601,8 @@ int Exchange::PlaceCall(const CallScript& script, std::string& error) {
                         .Empty()
                         .Struct(script.cip == kCipTelephony ? kHlcTelephony : Bytes{})
                         .Empty()),
-          call.id);
-  return call.id;
+          call.Id());
+  return call.Id();
 }
 
 void Exchange::SetOutgoingScript(const CallScript& script) {
@@ -644,9 +612,9 @@ void Exchange::SetOutgoingScript(const CallScript& script) {
 
 void Exchange::HangUp(int id) {
   std::lock_guard lock(mu_);
-  const auto it = calls_.find(id);
-  if (it == calls_.end()) return;
-  Call& call = *it->second;
+  Call* found = calls_.Find(id);
+  if (!found) return;
+  Call& call = *found;
   call.SetEndedBy("caller");
   if (call.phase == Call::Phase::kConnected)
     TakeDownB3(call);
@@ -661,20 +629,12 @@ bool Exchange::WaitListening(std::chrono::milliseconds timeout) {
 
 std::optional<CallReport> Exchange::WaitCallEnded(int id, std::chrono::milliseconds timeout) {
   std::unique_lock lock(mu_);
-  const auto ended = [&] {
-    const auto it = calls_.find(id);
-    return it != calls_.end() && it->second->report.ended;
-  };
-  changed_.wait_for(lock, timeout, [&] { return ended() || stopping_; });
-  if (!ended()) return std::nullopt;
-  return calls_.at(id)->report;
+  return calls_.WaitEnded(lock, id, timeout, [this] { return stopping_; });
 }
 
 std::optional<CallReport> Exchange::Report(int id) {
   std::lock_guard lock(mu_);
-  const auto it = calls_.find(id);
-  if (it == calls_.end()) return std::nullopt;
-  return it->second->report;
+  return calls_.Report(id);
 }
 
 ExchangeStatus Exchange::Status() {

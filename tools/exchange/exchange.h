@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "tools/exchange/call_script.h"
+#include "tools/exchange/call_table.h"
 #include "tools/exchange/capi_message.h"
 #include "tools/exchange/exchange_log.h"
 
@@ -30,25 +31,6 @@ struct ExchangeOptions {
   std::string logDir;  // exchange.log and received audio; empty: none
   // Called (under the exchange's lock) with the text of every violation.
   std::function<void(const std::string&)> onViolation;
-};
-
-// What became of a call, for the tests and the control connection.
-struct CallReport {
-  int id = 0;
-  bool outgoing = false;
-  bool ended = false;
-  bool alerted = false;
-  bool connected = false;    // the B3 connection came up
-  int reject = -1;           // Reject of the CONNECT_RESP; -1 none
-  std::string endedBy;       // caller, product, refused, unanswered, line
-  std::string called;        // outgoing: the number the back end dialled
-  std::string calling;       // outgoing: the calling number it sent, in hex
-  size_t bytesSent = 0;      // audio sent to the back end
-  size_t bytesReceived = 0;  // audio received from it
-  int gaps = 0;              // interruptions of the received audio
-  double gapMs = 0;          // their total length in line time
-  std::string receivedFile;  // received audio, line bytes
-  std::string Line() const;  // "id=1 ended=1 ... " for the control connection
 };
 
 struct ExchangeStatus {
@@ -157,9 +139,8 @@ class Exchange {
   int violations_ = 0;
   uint16_t nextNumber_ = 1;
   uint8_t nextPlci_ = 1;
-  int nextCallId_ = 1;
   std::map<uint16_t, Pending> pending_;
-  std::map<int, std::unique_ptr<Call>> calls_;
+  CallTable<Call> calls_;
   CallScript outgoingScript_;
 };
 

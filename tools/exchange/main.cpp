@@ -3,6 +3,7 @@
 //   parlavo-exchange call --port P [call options] [--wait SECONDS]
 //   parlavo-exchange outgoing --port P [call options]
 //   parlavo-exchange status|quit --port P
+//   parlavo-exchange unplug|plug --port P   (the simulated modem goes away / comes back)
 //   parlavo-exchange hangup --port P ID
 // The control port defaults to the CAPI port plus one; a client's --port is
 // the CAPI port of the exchange it talks to.
@@ -38,6 +39,7 @@ void PrintUsage(FILE* out) {
       "                             [--wait S]\n"
       "       parlavo-exchange outgoing --port P [--answer yes|no] [--voice FILE] [--keys K] [--hangup-after S]...\n"
       "       parlavo-exchange status|quit --port P\n"
+      "       parlavo-exchange unplug|plug --port P\n"
       "       parlavo-exchange hangup --port P ID\n",
       out);
 }
@@ -122,7 +124,8 @@ int main(int argc, char** argv) {
   const std::string command = argv[1];
   Args args(argv + 2, argv + argc);
   if (command == "serve") return Serve(args);
-  if (command == "call" || command == "outgoing" || command == "status" || command == "quit" || command == "hangup")
+  if (command == "call" || command == "outgoing" || command == "status" || command == "quit" || command == "hangup" ||
+      command == "unplug" || command == "plug")
     return Client(command, args);
   PrintUsage(stderr);
   return 2;

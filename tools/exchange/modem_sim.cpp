@@ -43,45 +43,25 @@ std::string Printable(const std::string& text) {
 
 }  // namespace
 
-struct ModemSim::Call {
+struct ModemSim::Call : LineCall {
   enum class Phase { kRinging, kConnected, kEnded };
-  CallScript script;
   Phase phase = Phase::kRinging;
   Clock::time_point placedAt;
   Clock::time_point lastRing;
   bool rung = false;
   Clock::time_point connectedAt;
   size_t sent = 0;
-  FILE* received = nullptr;
-  CallReport report;
 };
 
 ModemSim::ModemSim(std::string linkPath, std::string logDir)
-    : linkPath_(std::move(linkPath)), logDir_(std::move(logDir)) {
+    : linkPath_(std::move(linkPath)), logDir_(std::move(logDir)), calls_(logDir_, log_, changed_) {
   log_.Open(logDir_);
 }
 
 ModemSim::~ModemSim() { Stop(); }
 
 bool ModemSim::Start(std::string& error) {
-  master_ = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0)
-    return error = "cannot open a pseudo-terminal", false;
-  termios raw{};
-  tcgetattr(master_, &raw);
-  cfmakeraw(&raw);
-  tcsetattr(master_, TCSANOW, &raw);
-  const char* slave = ptsname(master_);
-  // Until its slave side was opened and closed once, a master does not report
-  // the slave closed.
-  const int once = open(slave, O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (once < 0) return error = "cannot open " + std::string(slave), false;
-  close(once);
-  std::error_code ec;
-  if (std::filesystem::is_symlink(linkPath_, ec)) std::filesystem::remove(linkPath_, ec);
-  std::filesystem::create_symlink(slave, linkPath_, ec);
-  if (ec) return error = "cannot make the link " + linkPath_ + ": " + ec.message(), false;
-  log_.Line("MODEM on " + std::string(slave) + " as " + linkPath_);
+  if (!Plug(error)) return false;
   thread_ = std::thread([this] { Loop(); });
   return true;
 }
@@ -89,20 +69,63 @@ bool ModemSim::Start(std::string& error) {
 void ModemSim::Stop() {
   {
     std::lock_guard lock(mu_);
-    if (stopping_ || master_ < 0) return;
+    if (stopping_ || !thread_.joinable()) return;
     stopping_ = true;
     changed_.notify_all();
   }
-  if (thread_.joinable()) thread_.join();
+  thread_.join();
   std::lock_guard lock(mu_);
-  for (auto& [id, call] : calls_) {
-    if (call->received) std::fclose(call->received);
-    call->received = nullptr;
+  calls_.CloseFiles();
+  ClosePty();
+  log_.Line("MODEM STOPPED");
+}
+
+bool ModemSim::Plug(std::string& error) {
+  std::lock_guard lock(mu_);
+  if (master_ >= 0) return true;
+  master_ = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) {
+    ClosePty();
+    return error = "cannot open a pseudo-terminal", false;
   }
-  close(master_);
+  termios raw{};
+  tcgetattr(master_, &raw);
+  cfmakeraw(&raw);
+  tcsetattr(master_, TCSANOW, &raw);
+  const std::string slave = ptsname(master_);
+  // Until its slave side was opened and closed once, a master does not report
+  // the slave closed.
+  const int once = open(slave.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (once < 0) {
+    ClosePty();
+    return error = "cannot open " + slave, false;
+  }
+  close(once);
+  std::error_code ec;
+  if (std::filesystem::is_symlink(linkPath_, ec)) std::filesystem::remove(linkPath_, ec);
+  std::filesystem::create_symlink(slave, linkPath_, ec);
+  if (ec) {
+    ClosePty();
+    return error = "cannot make the link " + linkPath_ + ": " + ec.message(), false;
+  }
+  log_.Line("MODEM on " + slave + " as " + linkPath_);
+  return true;
+}
+
+void ModemSim::Unplug() {
+  std::lock_guard lock(mu_);
+  if (master_ < 0) return;
+  LosePort();
+  if (Call* call = Current()) EndCall(*call, "line");
+  ClosePty();
+  log_.Line("MODEM unplugged");
+}
+
+void ModemSim::ClosePty() {
+  if (master_ >= 0) close(master_);
+  master_ = -1;
   std::error_code ec;
   std::filesystem::remove(linkPath_, ec);
-  log_.Line("MODEM STOPPED");
 }
 
 void ModemSim::Loop() {
@@ -110,6 +133,7 @@ void ModemSim::Loop() {
     std::this_thread::sleep_for(kTick);
     std::lock_guard lock(mu_);
     if (stopping_) return;
+    if (master_ < 0) continue;  // unplugged
     const auto now = Clock::now();
     CheckPortOpen(now);
     if (portOpen_) ReadFromProduct(now);
@@ -124,17 +148,23 @@ void ModemSim::CheckPortOpen(Clock::time_point now) {
   poll(&fd, 1, 0);
   const bool open = !(fd.revents & POLLHUP) || (fd.revents & POLLIN);
   if (open == portOpen_) return;
-  portOpen_ = open;
   log_.Line(open ? "MODEM port opened" : "MODEM port closed (DTR off)");
-  if (!open) {
-    ready_ = false;
-    echo_ = false;
-    command_.clear();
-    mode_ = Mode::kCommand;
+  if (open) {
+    portOpen_ = true;
+  } else {
+    LosePort();
     if (Call* call = Current(); call && call->phase == Call::Phase::kConnected) EndCall(*call, "product");
   }
   lastRead_ = now;
   changed_.notify_all();
+}
+
+void ModemSim::LosePort() {
+  portOpen_ = false;
+  ready_ = false;
+  echo_ = false;
+  command_.clear();
+  mode_ = Mode::kCommand;
 }
 
 void ModemSim::ReadFromProduct(Clock::time_point now) {
@@ -218,7 +248,7 @@ void ModemSim::Tick(Call& call, Clock::time_point now) {
     if (!portOpen_ || (call.rung && now - call.lastRing < kRingInterval)) return;
     const CallScript& s = call.script;
     Send("\r\nRING" + (s.from.empty() && s.to.empty() ? "" : " " + s.from + ";" + s.to) + "\r\n");
-    log_.Line("MODEM > RING call " + std::to_string(call.report.id));
+    log_.Line("MODEM > RING call " + std::to_string(call.Id()));
     call.rung = true;
     call.report.alerted = true;
     call.lastRing = now;
@@ -256,24 +286,19 @@ void ModemSim::Connect(Call& call) {
   mode_ = Mode::kOnline;
   pluses_ = 0;
   lastOnlineByte_ = lastRead_ = call.connectedAt;
-  log_.Line("MODEM > CONNECT call " + std::to_string(call.report.id));
+  log_.Line("MODEM > CONNECT call " + std::to_string(call.Id()));
   Send("\r\nCONNECT\r\n");
 }
 
 void ModemSim::EndCall(Call& call, const std::string& endedBy) {
   const bool connected = call.phase == Call::Phase::kConnected;
   call.phase = Call::Phase::kEnded;
-  if (call.report.endedBy.empty()) call.report.endedBy = endedBy;
-  call.report.ended = true;
-  if (call.received) std::fclose(call.received);
-  call.received = nullptr;
   currentCall_ = 0;
   if (connected) {
     mode_ = Mode::kCommand;
     if (portOpen_) Send("\r\nNO CARRIER\r\n");
   }
-  log_.Line("CALL " + std::to_string(call.report.id) + " ended " + call.report.Line());
-  changed_.notify_all();
+  calls_.End(call, endedBy);
 }
 
 void ModemSim::Send(const std::string& text) {
@@ -281,34 +306,24 @@ void ModemSim::Send(const std::string& text) {
   [[maybe_unused]] const ssize_t ignored = write(master_, text.data(), text.size());
 }
 
-ModemSim::Call* ModemSim::Current() {
-  const auto it = calls_.find(currentCall_);
-  return it == calls_.end() ? nullptr : it->second.get();
-}
+ModemSim::Call* ModemSim::Current() { return calls_.Find(currentCall_); }
 
 int ModemSim::PlaceCall(const CallScript& script, std::string& error) {
   std::lock_guard lock(mu_);
+  if (master_ < 0) return error = "the modem is unplugged", 0;
   if (Current()) return error = "the modem line is busy with call " + std::to_string(currentCall_), 0;
-  auto call = std::make_unique<Call>();
-  call->script = script;
-  call->placedAt = Clock::now();
-  call->report.id = nextCallId_++;
-  if (!logDir_.empty()) {
-    call->report.receivedFile = logDir_ + "/call" + std::to_string(call->report.id) + "-received.alw";
-    call->received = std::fopen(call->report.receivedFile.c_str(), "wb");
-  }
-  currentCall_ = call->report.id;
-  log_.Line("CALL " + std::to_string(call->report.id) + " incoming on the modem from=" + script.from +
-            " to=" + script.to + " audio=" + std::to_string(script.audio.size()));
-  calls_[currentCall_] = std::move(call);
-  changed_.notify_all();
+  Call& call = calls_.Add(script);
+  call.placedAt = Clock::now();
+  currentCall_ = call.Id();
+  log_.Line("CALL " + std::to_string(currentCall_) + " incoming on the modem from=" + script.from + " to=" + script.to +
+            " audio=" + std::to_string(script.audio.size()));
   return currentCall_;
 }
 
 void ModemSim::HangUp(int id) {
   std::lock_guard lock(mu_);
-  const auto it = calls_.find(id);
-  if (it != calls_.end() && it->second->phase != Call::Phase::kEnded) EndCall(*it->second, "caller");
+  Call* call = calls_.Find(id);
+  if (call && call->phase != Call::Phase::kEnded) EndCall(*call, "caller");
 }
 
 bool ModemSim::WaitReady(std::chrono::milliseconds timeout) {
@@ -318,20 +333,12 @@ bool ModemSim::WaitReady(std::chrono::milliseconds timeout) {
 
 std::optional<CallReport> ModemSim::WaitCallEnded(int id, std::chrono::milliseconds timeout) {
   std::unique_lock lock(mu_);
-  const auto ended = [&] {
-    const auto it = calls_.find(id);
-    return it != calls_.end() && it->second->report.ended;
-  };
-  changed_.wait_for(lock, timeout, [&] { return ended() || stopping_; });
-  if (!ended()) return std::nullopt;
-  return calls_.at(id)->report;
+  return calls_.WaitEnded(lock, id, timeout, [this] { return stopping_; });
 }
 
 std::optional<CallReport> ModemSim::Report(int id) {
   std::lock_guard lock(mu_);
-  const auto it = calls_.find(id);
-  if (it == calls_.end()) return std::nullopt;
-  return it->second->report;
+  return calls_.Report(id);
 }
 
 std::string ModemSim::StatusLine() {

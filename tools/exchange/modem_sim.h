@@ -23,7 +23,7 @@
 #include <thread>
 
 #include "tools/exchange/call_script.h"
-#include "tools/exchange/exchange.h"
+#include "tools/exchange/call_table.h"
 #include "tools/exchange/exchange_log.h"
 
 namespace parlavo::exchange {
@@ -35,9 +35,14 @@ class ModemSim {
   ModemSim(const ModemSim&) = delete;
   ModemSim& operator=(const ModemSim&) = delete;
 
-  // Opens the pty and makes the link (replacing a link already there).
+  // Plugs the modem in and starts it.
   bool Start(std::string& error);
   void Stop();
+  // Unplugging ends the call in progress (by "line"), closes the pty and
+  // removes the link; plugging opens a new pty and makes the link (replacing
+  // a link already there).
+  void Unplug();
+  bool Plug(std::string& error);
 
   // Rings a call; its id, or 0 with a reason.
   int PlaceCall(const CallScript& script, std::string& error);
@@ -56,6 +61,8 @@ class ModemSim {
   using Clock = std::chrono::steady_clock;
 
   void Loop();
+  void ClosePty();
+  void LosePort();
   void CheckPortOpen(Clock::time_point now);
   void ReadFromProduct(Clock::time_point now);
   void CommandByte(uint8_t byte);
@@ -85,9 +92,8 @@ class ModemSim {
   int pluses_ = 0;
   Clock::time_point lastOnlineByte_;
   Clock::time_point lastRead_;
-  int nextCallId_ = 1;
   int currentCall_ = 0;
-  std::map<int, std::unique_ptr<Call>> calls_;
+  CallTable<Call> calls_;
 };
 
 }  // namespace parlavo::exchange
