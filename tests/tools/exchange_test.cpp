@@ -194,7 +194,7 @@ TEST_F(ExchangeTest, AnsweredCallCarriesAudioBothWaysAndTheCallerHangsUp) {
   Ready();
   dir_.Write("voice.alw", std::string(3000, '\x5a'));
   const int id = Offer(
-      {"--from", "0891234567", "--to", "1234567", "--voice", (dir_.path() / "voice.alw").string(), "--speed", "20"});
+      {"--from", "0891234567", "--to", "1234567", "--voice", (dir_.path() / "voice.alw").string(), "--speed", "1"});
   auto ind = Expect(CAPI_CONNECT, CAPI_IND);
   ASSERT_TRUE(ind);
   // PLCI, CIP 16, called 0x81 "1234567", calling national with presentation allowed "891234567".
