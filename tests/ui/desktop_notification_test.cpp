@@ -5,6 +5,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusVirtualObject>
 #include <QLabel>
 #include <QStatusBar>
@@ -59,6 +60,10 @@ void ExpectNotice(const QDBusMessage& notify, MainWindow& window) {
   EXPECT_EQ(args[2].toString(), "parlavo") << "the themed program icon";
   EXPECT_EQ(args[3].toString(), "Parlavo");
   EXPECT_EQ(args[4].toString(), "New message from Anna Schmidt\nLength: 23 Sec.");
+  // The program's desktop entry, by which the desktop applies its settings
+  // for the program's notices.
+  const auto hints = qdbus_cast<QVariantMap>(args[6]);
+  EXPECT_EQ(hints.value("desktop-entry").toString(), "parlavo");
   EXPECT_NE(window.statusBar()->findChild<QLabel*>()->text(), args[4].toString());
 }
 
@@ -80,7 +85,9 @@ TEST_F(DesktopNoticeTest, WithOrWithoutTrayTheNoticeGoesToTheNotificationService
     server.received.clear();
     const auto window = WindowWith(tray);
     window->Notify(frontend::kAddCall, {}, NewMessage());
-    QTRY_COMPARE_WITH_TIMEOUT(server.received.size(), size_t(1), 5000);
+    // (QtTest's QTRY_ macros would not report a failure to GoogleTest.)
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.received.empty(); }, 5000));
+    EXPECT_EQ(server.received.size(), 1u);
     ExpectNotice(server.received.front(), *window);
   }
   bus.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
