@@ -330,7 +330,10 @@ void StandardDtmfDetector::ToneWindow::Start(Complex tone, float energy) {
 }
 
 void StandardDtmfDetector::ToneWindow::Add(Complex tone, float energy) {
-  ShiftIn(advances, tone * std::conj(previous));
+  const Complex advance = tone * std::conj(previous);
+  if (runAdvances++ == 0) firstAdvance = advance;
+  runAdvance += advance;
+  ShiftIn(advances, advance);
   ShiftIn(energies, energy);
   previous = tone;
 }
@@ -342,17 +345,21 @@ float StandardDtmfDetector::ToneWindow::OffFrequencyEnergy(size_t tone) const {
   return static_cast<float>(energy * loss / (1 - std::min(loss, 0.9)));
 }
 
-// The mean frequency within kMaxDeviation, and its change from the first to
-// the last advance within kMaxDriftHz and what the noise explains: the phase
-// of a tone in a block of B samples with energy E in noise of energy N
-// wanders by sqrt(N / (E·B)) radians, so the difference of two advances by
-// twice that.
+// The mean frequency, over the last blocks and over the whole run, within
+// kMaxDeviation; and its change from the first to the last advance of the
+// last blocks, and of the whole run, within kMaxDriftHz and what the noise
+// explains: the phase of a tone in a block of B samples with energy E in
+// noise of energy N wanders by sqrt(N / (E·B)) radians, so the difference of
+// two advances by twice that.
 bool StandardDtmfDetector::ToneWindow::Steady(size_t tone, float noise) const {
   if (std::abs(PhaseDeviation(advances[0] + advances[1] + advances[2], tone)) > kMaxPhase[tone]) return false;
+  if (std::abs(PhaseDeviation(runAdvance, tone)) > kMaxPhase[tone]) return false;
   float energy = 0;
   for (float e : energies) energy += e;
-  const float deviation = 2 * std::sqrt(noise / (std::max(energy, 1.0f) * kBlockLength));
-  return std::abs(std::arg(advances[2] * std::conj(advances[0]))) <= kMaxPhaseDrift + kDriftNoiseDeviations * deviation;
+  const float limit =
+      kMaxPhaseDrift + kDriftNoiseDeviations * 2 * std::sqrt(noise / (std::max(energy, 1.0f) * kBlockLength));
+  return std::abs(std::arg(advances[2] * std::conj(advances[0]))) <= limit &&
+         std::abs(std::arg(advances[2] * std::conj(firstAdvance))) <= limit;
 }
 
 }  // namespace parlavo::audio

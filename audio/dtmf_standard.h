@@ -26,17 +26,17 @@
 // within the main lobe of its filter: the column would be taken for it).
 // A key is reported when four blocks in a row hold it (32 ms) and, over those
 // blocks, each tone's mean level is above -38 dBm0 and the twist stays within
-// 8 dB; and, over the last four blocks, the phase advance of each tone from
-// block to block puts its frequency within 2.5 % of the nominal one, steady
-// from the first to the last advance within 4 Hz plus three standard
-// deviations of what the noise in those blocks explains. For the phases the
-// two tones are fitted to each block together (least squares at the nominal
-// frequencies), so neither one's leakage into the other's filter makes its
-// phase ripple. So a sine gliding at 0.5 kHz/s or faster through a DTMF
-// frequency, while a tone of the other group holds, is no key (in noise 15 dB
-// below the tones the allowance grows to about 10 Hz). A key ends after three
-// blocks (24 ms) without it. Samples are floats; the filter bank runs in
-// vector lanes, the widest the processor has, chosen once.
+// 8 dB; and, over the last four blocks and over the whole run, the phase
+// advance of each tone from block to block puts its frequency within 2.5 % of
+// the nominal one, steady from the first to the last advance within 4 Hz plus
+// three standard deviations of what the noise in the last blocks explains.
+// For the phases the two tones are fitted to each block together (least
+// squares at the nominal frequencies), so neither one's leakage into the
+// other's filter makes its phase ripple. So a sine gliding at 0.5 kHz/s or
+// faster through a DTMF frequency, while a tone of the other group holds, is
+// no key (in noise 15 dB below the tones the allowance grows to about 10 Hz).
+// A key ends after three blocks (24 ms) without it. Samples are floats; the
+// filter bank runs in vector lanes, the widest the processor has, chosen once.
 
 #include <array>
 #include <complex>
@@ -93,9 +93,11 @@ class StandardDtmfDetector {
   };
   // One tone over the last blocks of a run: its latest amplitude, its last
   // three block-to-block phase advances and its last four energies (oldest
-  // first).
+  // first); and over the whole run its first advance and their sum.
   struct ToneWindow {
     Complex previous;
+    Complex firstAdvance, runAdvance;
+    int runAdvances = 0;
     std::array<Complex, kBlocksToStart - 1> advances{};
     std::array<float, kBlocksToStart> energies{};
 
