@@ -116,7 +116,7 @@ class StandardDtmfDetector {
 
   Bank bank_;
   size_t filled_ = 0;  // samples of the current block
-  char runKey_ = 0;  // key held by the latest blocks in a row
+  char runKey_ = 0;    // key held by the latest blocks in a row
   int runBlocks_ = 0;
   float runRowPower_ = 0, runColumnPower_ = 0;
   ToneWindow rowWindow_, columnWindow_;

@@ -11,13 +11,13 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QTreeView>
-#include <memory>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <functional>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -139,12 +139,13 @@ int main(int argc, char** argv) {
   double worstSortMs = 0;
   for (int column = 0; column < ui::kColumnCount; ++column) {
     // Each run starts from another order, so every run really sorts.
-    const Figure sort = Measure([&] { emit window->CallList()->header()->sectionClicked((column + 1) % ui::kColumnCount); },
-                                [&] {
-                                  emit window->CallList()->header()->sectionClicked(column);
-                                  QApplication::processEvents();
-                                  window->repaint();
-                                });
+    const Figure sort =
+        Measure([&] { emit window->CallList()->header()->sectionClicked((column + 1) % ui::kColumnCount); },
+                [&] {
+                  emit window->CallList()->header()->sectionClicked(column);
+                  QApplication::processEvents();
+                  window->repaint();
+                });
     worstSortMs = std::max(worstSortMs, sort.bestMs);
     const std::string what = "sort by column " + std::to_string(column) + " (all rows selected):";
     Print(what.c_str(), sort, 20);

@@ -36,9 +36,8 @@ TEST(ToolDtmf, PrintsEachKeyWithTheFileOffsetOfItsFrame) {
   const auto samples = parlavo::test::DtmfLinear("1#9");
   WriteFile(dir, "keys.alw", parlavo::test::ToAlawLine(samples));
   WriteFile(dir, "keys.ulaw", parlavo::test::ToUlaw(samples));
-  for (const char* arguments :
-       {"dtmf keys.alw --detector 1", "dtmf keys.alw --block 205 --detector 1",
-        "dtmf --detector 1 --block 1000 keys.alw", "dtmf keys.ulaw --ulaw --detector 1"}) {
+  for (const char* arguments : {"dtmf keys.alw --detector 1", "dtmf keys.alw --block 205 --detector 1",
+                                "dtmf --detector 1 --block 1000 keys.alw", "dtmf keys.ulaw --ulaw --detector 1"}) {
     SCOPED_TRACE(arguments);
     const auto run = RunTool(arguments);
     ASSERT_EQ(run.status, 0) << run.err;
@@ -86,9 +85,9 @@ TEST(ToolDtmf, ReportsMistakesOnStderrWithAnErrorStatus) {
   parlavo::test::TempWorkDir dir;
   WriteFile(dir, "quiet.alw", std::vector<uint8_t>(4000, 0xAB));
   EXPECT_EQ(RunTool("dtmf quiet.alw").out, "");
-  for (const char* arguments : {"dtmf", "dtmf missing.alw", "dtmf quiet.alw --block", "dtmf quiet.alw --block 0",
-                                "dtmf quiet.alw --block 12x", "dtmf quiet.alw --alaw", "dtmf a.alw b.alw",
-                                "dtmf quiet.alw --detector", "dtmf quiet.alw --detector 3"}) {
+  for (const char* arguments :
+       {"dtmf", "dtmf missing.alw", "dtmf quiet.alw --block", "dtmf quiet.alw --block 0", "dtmf quiet.alw --block 12x",
+        "dtmf quiet.alw --alaw", "dtmf a.alw b.alw", "dtmf quiet.alw --detector", "dtmf quiet.alw --detector 3"}) {
     SCOPED_TRACE(arguments);
     const auto run = RunTool(arguments);
     EXPECT_NE(run.status, 0);
