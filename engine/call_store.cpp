@@ -44,17 +44,17 @@ std::string WithExtension(const std::string& name, const char* extension) {
   return name.substr(0, name.find('.')) + extension;
 }
 
-// The start of a file that holds its first `maxLines` lines (or all of it),
-// read with a single open and, for a record as written here, a single read:
-// the call list reads up to 9,999 of them. False when the file cannot be
-// opened or read.
+// The start of a file that holds its first `maxLines` lines (or all of it,
+// up to the size bound of text files), read with a single open and, for a
+// record as written here, a single read: the call list reads up to 9,999 of
+// them. False when the file cannot be opened or read.
 bool ReadFileHead(const std::string& path, size_t maxLines, std::string& text) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   char chunk[4096];
   size_t newlines = 0;
   ssize_t n = 0;
-  while (newlines < maxLines && (n = read(fd, chunk, sizeof chunk)) != 0) {
+  while (newlines < maxLines && text.size() < config::kMaxTextFileBytes && (n = read(fd, chunk, sizeof chunk)) != 0) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) break;
     newlines += static_cast<size_t>(std::count(chunk, chunk + n, '\n'));
