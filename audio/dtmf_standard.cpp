@@ -1,5 +1,6 @@
 #include "audio/dtmf_standard.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string_view>
@@ -22,10 +23,10 @@ constexpr float kMinPurity = 0.75f;         // share of the block's energy in th
 constexpr float kMaxHarmonicShare = 0.25f;  // second harmonic against the stronger tone
 constexpr float kMaxTwist = 6.31f;          // 8 dB, as an energy ratio
 constexpr double kMaxDeviation = 0.025;     // relative frequency deviation
-// Relative frequency change within a run: the weaker tone's phase is the
-// noisier, so the stronger one must be the steadier.
-constexpr double kMaxDriftStronger = 0.0075;
-constexpr double kMaxDriftWeaker = 0.015;
+// The change of a tone's frequency over the last blocks of a run, beyond
+// what the noise in them explains (in its standard deviations).
+constexpr double kMaxDriftHz = 4;
+constexpr float kDriftNoiseDeviations = 3;
 constexpr double kMinToneDbm0 = -38;       // mean over the blocks of a run
 constexpr double kMinBlockToneDbm0 = -48;  // in every block: keeps idle codes out
 // A line sine at 0 dBm0 has this peak on the 16-bit scale (3.14 dB below
@@ -72,12 +73,9 @@ constexpr auto kSin = Build<float, kTones>([](size_t k) { return Sin(Omega(k)); 
 constexpr auto kBlockTurnRe = Build<float, kTones>([](size_t k) { return Cos(Omega(k) * kBlockLength); });
 constexpr auto kBlockTurnIm = Build<float, kTones>([](size_t k) { return -Sin(Omega(k) * kBlockLength); });
 // The largest phase deviation per block that stays within kMaxDeviation,
-// and the largest change of the advance per block within a run for the
-// weaker tone.
+// and the largest change of the advance per block for kMaxDriftHz.
 constexpr auto kMaxPhase = Build<float, kTones>([](size_t k) { return Omega(k) * kMaxDeviation * kBlockLength; });
-constexpr auto kMaxPhaseDrift =
-    Build<float, kTones>([](size_t k) { return Omega(k) * kMaxDriftWeaker * kBlockLength; });
-constexpr float kStrongerDriftShare = kMaxDriftStronger / kMaxDriftWeaker;
+constexpr float kMaxPhaseDrift = 2 * std::numbers::pi * kMaxDriftHz * kBlockLength / kSampleRate;
 
 // The energy a tone at an integer level in dBm0 leaves in a block's filter.
 constexpr float ToneEnergy(double dBm0) {
@@ -160,26 +158,72 @@ size_t Strongest(const std::array<float, kFilters>& power, size_t first) {
   return best;
 }
 
-// Whether the summed block-to-block advance of a tone, less the nominal one,
-// keeps its frequency within kMaxDeviation.
-bool FrequencyWithin(std::complex<float> advance, size_t tone) {
-  const std::complex<float> deviation = advance * std::complex<float>(kBlockTurnRe[tone], kBlockTurnIm[tone]);
-  return std::abs(std::arg(deviation)) <= kMaxPhase[tone];
+// Drops the oldest value of a window and appends `value`.
+template <typename T, size_t N>
+void ShiftIn(std::array<T, N>& window, T value) {
+  std::copy(window.begin() + 1, window.end(), window.begin());
+  window.back() = value;
 }
 
-// Whether a tone kept its frequency from one advance to a later one: a glide
-// through a DTMF frequency has the right mean but no steady frequency.
-bool FrequencySteady(std::complex<float> first, std::complex<float> last, size_t tone, bool stronger) {
-  const float limit = kMaxPhaseDrift[tone] * (stronger ? kStrongerDriftShare : 1.0f);
-  return std::abs(std::arg(last * std::conj(first))) <= limit;
+// The phase deviation per block of a tone's summed block-to-block advances
+// from the nominal advance.
+float PhaseDeviation(std::complex<float> advance, size_t tone) {
+  return std::arg(advance * std::complex<float>(kBlockTurnRe[tone], kBlockTurnIm[tone]));
+}
+
+// Σ e^(jθn) over the n of one block.
+std::complex<double> BlockSum(double theta) {
+  const double half = std::sin(theta / 2);
+  if (std::abs(half) < 1e-12) return kBlockLength;
+  return std::polar(std::sin(kBlockLength * theta / 2) / half, theta * (kBlockLength - 1) / 2);
+}
+
+// Σ x[n]·e^(-jωn) over the block, from a filter's state.
+std::complex<double> FilterSum(const Detector::Bank& bank, size_t k) {
+  const std::complex<double> output(bank.s1[k] - kCos[k] * bank.s2[k], kSin[k] * bank.s2[k]);
+  return output * std::polar(1.0, -Omega(k) * (kBlockLength - 1));
+}
+
+// The share of a tone's energy that a filter's nominal frequency misses when
+// the tone lies `deviation` radians per sample off it.
+double OffFrequencyLoss(double deviation) {
+  const double half = std::sin(deviation / 2);
+  if (std::abs(half) < 1e-9) return 0;
+  const double kept = std::sin(deviation * kBlockLength / 2) / (kBlockLength * half);
+  return 1 - kept * kept;
 }
 
 }  // namespace
 
+// The least-squares fit of two sines at the nominal frequencies of a row and
+// a column to the block: each tone's complex amplitude (phase at the block's
+// first sample) without its leakage into the other's filter or from its own
+// mirror frequency, which would make its phase ripple from block to block.
+// The normal equations are solved by iteration; the leakage is small
+// (under 0.2 of a tone), so four rounds leave no error of note.
+StandardDtmfDetector::Pair StandardDtmfDetector::SeparatePair(const Bank& bank, size_t row, size_t column) {
+  using Cd = std::complex<double>;
+  const double wr = Omega(row), wc = Omega(column);
+  const Cd xr = FilterSum(bank, row), xc = FilterSum(bank, column);
+  const Cd rowMirror = BlockSum(-2 * wr), columnMirror = BlockSum(-2 * wc);
+  const Cd columnIntoRow = BlockSum(wc - wr), columnMirrorIntoRow = BlockSum(-wc - wr);
+  const Cd rowIntoColumn = BlockSum(wr - wc), rowMirrorIntoColumn = BlockSum(-wr - wc);
+  Cd ar = 2.0 * xr / double(kBlockLength), ac = 2.0 * xc / double(kBlockLength);
+  for (int round = 0; round < 4; ++round) {
+    ar = (2.0 * xr - std::conj(ar) * rowMirror - ac * columnIntoRow - std::conj(ac) * columnMirrorIntoRow) /
+         double(kBlockLength);
+    ac = (2.0 * xc - std::conj(ac) * columnMirror - ar * rowIntoColumn - std::conj(ar) * rowMirrorIntoColumn) /
+         double(kBlockLength);
+  }
+  // The fitted signal's energy is Re(a·X*) summed over the two tones.
+  const double fitted = std::real(ar * std::conj(xr)) + std::real(ac * std::conj(xc));
+  return {Complex(ar), Complex(ac), static_cast<float>(std::norm(ar) * kBlockLength / 2),
+          static_cast<float>(std::norm(ac) * kBlockLength / 2), std::max(0.0f, bank.energy - float(fitted))};
+}
+
 void StandardDtmfDetector::Reset() {
   bank_ = {};
   filled_ = 0;
-  previousTone_ = {};
   runKey_ = 0;
   runBlocks_ = 0;
   heldKey_ = 0;
@@ -205,15 +249,14 @@ void StandardDtmfDetector::EndBlock(const KeyHandler& onKey, size_t offset) {
     const float s1 = bank_.s1[k], s2 = bank_.s2[k];
     // |Goertzel output|², scaled to the energy a tone leaves in the block.
     block.power[k] = (s1 * s1 + s2 * s2 - kTwoCos[k] * s1 * s2) * (2 / kBlockLength);
-    if (k < kTones) block.tone[k] = {s1 - kCos[k] * s2, kSin[k] * s2};
   }
   Classify(block);
+  if (block.key) block.pair = SeparatePair(bank_, block.row, block.column);
   bank_ = {};
   filled_ = 0;
 
   const char before = heldKey_;
   Track(block);
-  previousTone_ = block.tone;
   if (heldKey_ != before && heldKey_ && onKey) onKey(heldKey_, offset);
 }
 
@@ -245,20 +288,17 @@ void StandardDtmfDetector::Track(const Block& block) {
     runColumn_ = block.column;
     runRowPower_ = block.power[runRow_];
     runColumnPower_ = block.power[runColumn_];
-    runRowAdvance_ = runColumnAdvance_ = {};
+    rowWindow_.Start(block.pair.row, block.pair.rowEnergy);
+    columnWindow_.Start(block.pair.column, block.pair.columnEnergy);
+    unexplained_ = {};
   } else {
     ++runBlocks_;
     runRowPower_ += block.power[runRow_];
     runColumnPower_ += block.power[runColumn_];
-    lastRowAdvance_ = block.tone[runRow_] * std::conj(previousTone_[runRow_]);
-    lastColumnAdvance_ = block.tone[runColumn_] * std::conj(previousTone_[runColumn_]);
-    if (runBlocks_ == 2) {
-      firstRowAdvance_ = lastRowAdvance_;
-      firstColumnAdvance_ = lastColumnAdvance_;
-    }
-    runRowAdvance_ += lastRowAdvance_;
-    runColumnAdvance_ += lastColumnAdvance_;
+    rowWindow_.Add(block.pair.row, block.pair.rowEnergy);
+    columnWindow_.Add(block.pair.column, block.pair.columnEnergy);
   }
+  if (block.key) ShiftIn(unexplained_, block.pair.unexplained);
 
   if (heldKey_) {
     blocksWithoutHeld_ = block.key == heldKey_ ? 0 : blocksWithoutHeld_ + 1;
@@ -275,9 +315,51 @@ bool StandardDtmfDetector::RunPasses() const {
   const float minRunEnergy = kMinToneEnergy * static_cast<float>(runBlocks_);
   if (runRowPower_ < minRunEnergy || runColumnPower_ < minRunEnergy) return false;
   if (runRowPower_ > kMaxTwist * runColumnPower_ || runColumnPower_ > kMaxTwist * runRowPower_) return false;
-  return FrequencyWithin(runRowAdvance_, runRow_) && FrequencyWithin(runColumnAdvance_, runColumn_) &&
-         FrequencySteady(firstRowAdvance_, lastRowAdvance_, runRow_, runRowPower_ >= runColumnPower_) &&
-         FrequencySteady(firstColumnAdvance_, lastColumnAdvance_, runColumn_, runColumnPower_ > runRowPower_);
+  // The noise of the last blocks: what the fit leaves unexplained, less what
+  // the tones' own distance from the nominal frequencies explains.
+  float noise = 0;
+  for (float energy : unexplained_) noise += energy;
+  noise -= rowWindow_.OffFrequencyEnergy(runRow_) + columnWindow_.OffFrequencyEnergy(runColumn_);
+  return rowWindow_.Steady(runRow_, std::max(noise, 0.0f)) && columnWindow_.Steady(runColumn_, std::max(noise, 0.0f));
+}
+
+void StandardDtmfDetector::ToneWindow::Start(Complex tone, float energy) {
+  *this = {};
+  previous = tone;
+  ShiftIn(energies, energy);
+}
+
+void StandardDtmfDetector::ToneWindow::Add(Complex tone, float energy) {
+  const Complex advance = tone * std::conj(previous);
+  if (runAdvances++ == 0) firstAdvance = advance;
+  runAdvance += advance;
+  ShiftIn(advances, advance);
+  ShiftIn(energies, energy);
+  previous = tone;
+}
+
+float StandardDtmfDetector::ToneWindow::OffFrequencyEnergy(size_t tone) const {
+  const double loss = OffFrequencyLoss(PhaseDeviation(advances[0] + advances[1] + advances[2], tone) / kBlockLength);
+  float energy = 0;
+  for (float e : energies) energy += e;
+  return static_cast<float>(energy * loss / (1 - std::min(loss, 0.9)));
+}
+
+// The mean frequency, over the last blocks and over the whole run, within
+// kMaxDeviation; and its change from the first to the last advance of the
+// last blocks, and of the whole run, within kMaxDriftHz and what the noise
+// explains: the phase of a tone in a block of B samples with energy E in
+// noise of energy N wanders by sqrt(N / (E·B)) radians, so the difference of
+// two advances by twice that.
+bool StandardDtmfDetector::ToneWindow::Steady(size_t tone, float noise) const {
+  if (std::abs(PhaseDeviation(advances[0] + advances[1] + advances[2], tone)) > kMaxPhase[tone]) return false;
+  if (std::abs(PhaseDeviation(runAdvance, tone)) > kMaxPhase[tone]) return false;
+  float energy = 0;
+  for (float e : energies) energy += e;
+  const float limit =
+      kMaxPhaseDrift + kDriftNoiseDeviations * 2 * std::sqrt(noise / (std::max(energy, 1.0f) * kBlockLength));
+  return std::abs(std::arg(advances[2] * std::conj(advances[0]))) <= limit &&
+         std::abs(std::arg(advances[2] * std::conj(firstAdvance))) <= limit;
 }
 
 }  // namespace parlavo::audio

@@ -25,13 +25,18 @@
 // tone's energy (a row's harmonic is not checked where the key's column lies
 // within the main lobe of its filter: the column would be taken for it).
 // A key is reported when four blocks in a row hold it (32 ms) and, over those
-// blocks, each tone's mean level is above -38 dBm0, the twist stays within
-// 8 dB, and the phase advance of each tone from block to block puts its
-// frequency within 2.5 % of the nominal one and steady (from the first to
-// the last advance) within 0.75 % for the stronger tone and 1.5 % for the
-// weaker, noisier one: a glide through a DTMF frequency is no tone. A key
-// ends after three blocks (24 ms) without it. Samples are floats; the filter
-// bank runs in vector lanes, the widest the processor has, chosen once.
+// blocks, each tone's mean level is above -38 dBm0 and the twist stays within
+// 8 dB; and, over the last four blocks and over the whole run, the phase
+// advance of each tone from block to block puts its frequency within 2.5 % of
+// the nominal one, steady from the first to the last advance within 4 Hz plus
+// three standard deviations of what the noise in the last blocks explains.
+// For the phases the two tones are fitted to each block together (least
+// squares at the nominal frequencies), so neither one's leakage into the
+// other's filter makes its phase ripple. So a sine gliding at 0.5 kHz/s or
+// faster through a DTMF frequency, while a tone of the other group holds, is
+// no key (in noise 15 dB below the tones the allowance grows to about 10 Hz).
+// A key ends after three blocks (24 ms) without it. Samples are floats; the
+// filter bank runs in vector lanes, the widest the processor has, chosen once.
 
 #include <array>
 #include <complex>
@@ -72,15 +77,38 @@ class StandardDtmfDetector {
 
  private:
   using Complex = std::complex<float>;
+  // The two tones of a block holding a key, fitted to it: complex amplitudes,
+  // their energies and the block's energy the fit leaves unexplained.
+  struct Pair {
+    Complex row, column;
+    float rowEnergy = 0, columnEnergy = 0, unexplained = 0;
+  };
   // The outcome of one block: the key it holds (0 for none) and what the run
   // checks need of it.
   struct Block {
     char key = 0;
     int row = 0, column = 0;
     std::array<float, kFilters> power{};  // tone energy caught by each filter
-    std::array<Complex, kTones> tone{};   // complex output of each tone filter
+    Pair pair;                            // with a key only
+  };
+  // One tone over the last blocks of a run: its latest amplitude, its last
+  // three block-to-block phase advances and its last four energies (oldest
+  // first); and over the whole run its first advance and their sum.
+  struct ToneWindow {
+    Complex previous;
+    Complex firstAdvance, runAdvance;
+    int runAdvances = 0;
+    std::array<Complex, kBlocksToStart - 1> advances{};
+    std::array<float, kBlocksToStart> energies{};
+
+    void Start(Complex tone, float energy);
+    void Add(Complex tone, float energy);
+    // The energy the filter at the nominal frequency misses of the tone.
+    float OffFrequencyEnergy(size_t tone) const;
+    bool Steady(size_t tone, float noise) const;
   };
 
+  static Pair SeparatePair(const Bank& bank, size_t row, size_t column);
   void EndBlock(const KeyHandler& onKey, size_t offset);
   void Classify(Block& block) const;
   void Track(const Block& block);
@@ -88,12 +116,11 @@ class StandardDtmfDetector {
 
   Bank bank_;
   size_t filled_ = 0;  // samples of the current block
-  std::array<Complex, kTones> previousTone_{};
-  char runKey_ = 0;  // key held by the latest blocks in a row
+  char runKey_ = 0;    // key held by the latest blocks in a row
   int runBlocks_ = 0;
   float runRowPower_ = 0, runColumnPower_ = 0;
-  Complex runRowAdvance_, runColumnAdvance_;  // summed block-to-block phase advances
-  Complex firstRowAdvance_, firstColumnAdvance_, lastRowAdvance_, lastColumnAdvance_;
+  ToneWindow rowWindow_, columnWindow_;
+  std::array<float, kBlocksToStart> unexplained_{};  // by the fits of the last blocks
   int runRow_ = 0, runColumn_ = 0;
   char heldKey_ = 0;  // reported and not yet ended
   int blocksWithoutHeld_ = 0;

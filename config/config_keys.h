@@ -53,7 +53,7 @@ inline constexpr IntKey kExpandCallerId{
 inline constexpr IntKey kDtmfSupport{"dtmf_support", 1};             // 1: DTMF keys are recognised during calls
 inline constexpr IntKey kDtmfUpBorder{"dtmf_up_border", 50000};      // minimum energy of a DTMF tone
 inline constexpr IntKey kDtmfDownBorder{"dtmf_down_border", 13000};  // maximum energy at the tone's second harmonic
-inline constexpr IntKey kDtmfDetector{"dtmf_detector", 1};           // DTMF detector: 1 the original, 2 the standard one
+inline constexpr IntKey kDtmfDetector{"dtmf_detector", 2};           // DTMF detector: 1 the original, else the standard one
 inline constexpr TextKey kCallBackNumber{"call_back_number", ""};    // number called back when new messages arrived
 inline constexpr TextKey kCallBackActive{"call_back_active",
                                          "1"};  // non-zero: callback enabled (read as text, then as a number)

@@ -1,14 +1,21 @@
 #include "engine/call_store.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "audio/wav_writer.h"
 #include "config/config_store.h"
+#include "config/text_file.h"
 
 namespace parlavo::engine {
 namespace fs = std::filesystem;
@@ -37,22 +44,45 @@ std::string WithExtension(const std::string& name, const char* extension) {
   return name.substr(0, name.find('.')) + extension;
 }
 
-std::vector<std::string> ReadLines(const std::string& path, size_t maxLines) {
-  std::vector<std::string> lines;
-  std::ifstream in(path, std::ios::binary);
-  std::string line;
-  while (lines.size() < maxLines && std::getline(in, line)) lines.push_back(line);
+// The start of a file that holds its first `maxLines` lines (or all of it,
+// up to the size bound of text files), read with a single open and, for a
+// record as written here, a single read: the call list reads up to 9,999 of
+// them. False when the file cannot be opened or read.
+bool ReadFileHead(const std::string& path, size_t maxLines, std::string& text) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  char chunk[4096];
+  size_t newlines = 0;
+  ssize_t n = 0;
+  while (newlines < maxLines && text.size() < config::kMaxTextFileBytes && (n = read(fd, chunk, sizeof chunk)) != 0) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    newlines += static_cast<size_t>(std::count(chunk, chunk + n, '\n'));
+    text.append(chunk, static_cast<size_t>(n));
+  }
+  close(fd);
+  return n >= 0;
+}
+
+// The nine lines of a record's text, without their newlines; missing lines are empty.
+std::array<std::string_view, kIdxLines> RecordLines(std::string_view text) {
+  std::array<std::string_view, kIdxLines> lines{};
+  size_t count = 0;
+  config::ForEachLine(text, [&](std::string_view line) {
+    lines[count++] = line;
+    return count < kIdxLines;
+  });
   return lines;
 }
 
-std::string TrimmedField(std::string line) {
-  if (line.size() > kRecordTextChars) line.resize(kRecordTextChars);
-  while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+std::string_view TrimmedField(std::string_view line) {
+  line = line.substr(0, kRecordTextChars);
+  while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.remove_suffix(1);
   return line;
 }
 
 // Up to three numbers separated by `separator` ("7.3.2001", "09:05:31").
-void ParseTriple(const std::string& text, char separator, uint16_t* a, uint16_t* b, uint16_t* c) {
+void ParseTriple(std::string_view text, char separator, uint16_t* a, uint16_t* b, uint16_t* c) {
   uint16_t* parts[] = {a, b, c};
   size_t start = 0;
   for (uint16_t* part : parts) {
@@ -115,9 +145,12 @@ void DiscardCall(const FinishedCall& call, const SigFunc& send) {
 }  // namespace
 
 std::string CallFileName(int number, const char* extension) {
-  char name[16];
-  std::snprintf(name, sizeof name, "CALL%04d", number);
-  return name + std::string(extension);
+  // As "CALL%04d" formats the numbers 0 to 9999, without the cost of
+  // formatting (the call list names 9,999 files).
+  std::string name = "CALL";
+  const std::string digits = std::to_string(number);
+  if (number >= 0 && digits.size() < 4) name.append(4 - digits.size(), '0');
+  return name + digits + extension;
 }
 
 bool IsRawRecording(const std::string& name) { return FileSize(name) > 0 && !StartsWithRiff(name); }
@@ -134,12 +167,16 @@ void ConvertRawRecording(const std::string& name, bool eightBit) {
 
 std::vector<std::string> ListCallFiles(const char* extension) {
   std::vector<std::string> names;
-  std::error_code ec;
-  for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    const std::string upper = Upper(name);
-    if (upper.starts_with("CALL") && upper.ends_with(extension)) names.push_back(name);
+  DIR* dir = opendir(".");
+  if (!dir) return names;
+  const std::string_view suffix(extension);
+  while (const dirent* entry = readdir(dir)) {
+    const std::string_view name(entry->d_name);
+    if (name.size() >= 4 + suffix.size() && config::EqualsIgnoreCase(name.substr(0, 4), "CALL") &&
+        config::EqualsIgnoreCase(name.substr(name.size() - suffix.size()), suffix))
+      names.emplace_back(name);
   }
+  closedir(dir);
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -160,17 +197,16 @@ int WriteCallRecord(const CallRecord& record) {
 }
 
 int ReadCallRecord(CallRecord& record, const std::string& idxName) {
-  std::ifstream probe(idxName, std::ios::binary);
-  if (!probe) return 0;
-  const std::string fileName = fs::path(idxName).filename().string();
+  std::string text;
+  if (!ReadFileHead(idxName, kIdxLines, text)) return 0;
+  const std::string_view fileName = std::string_view(idxName).substr(idxName.rfind('/') + 1);
   const size_t digits = fileName.find_first_of("0123456789");
-  record.number = digits == std::string::npos ? 0 : config::ParseSettingInt(fileName.substr(digits));
+  record.number = digits == std::string_view::npos ? 0 : config::ParseSettingInt(fileName.substr(digits));
   record.idxName = idxName;
   record.alwName = CallFileName(record.number, ".ALW");
   // Missing lines read as empty texts and zeros, as a cleared record holds them.
-  std::vector<std::string> lines = ReadLines(idxName, kIdxLines);
-  for (std::string& line : lines) line = TrimmedField(line);
-  lines.resize(kIdxLines, std::string());
+  std::array<std::string_view, kIdxLines> lines = RecordLines(text);
+  for (std::string_view& line : lines) line = TrimmedField(line);
   CallTime& w = record.when;
   record.caller = lines[0];
   ParseTriple(lines[1], '.', &w.day, &w.month, &w.year);
@@ -187,12 +223,13 @@ int ReadCallRecord(CallRecord& record, const std::string& idxName) {
 void MarkAllHeard() {
   for (const std::string& idx : ListCallFiles(".IDX")) {
     if (FileSize(idx) == 0) continue;
-    std::vector<std::string> lines = ReadLines(idx, kIdxLines);
-    lines.resize(kIdxLines, std::string());
+    std::string text;
+    if (!ReadFileHead(idx, kIdxLines, text)) continue;
+    std::array<std::string_view, kIdxLines> lines = RecordLines(text);
     lines[6] = "1";
     {
       std::ofstream out(kRecordTemp, std::ios::binary | std::ios::trunc);
-      for (const std::string& line : lines) out << line << '\n';
+      for (const std::string_view line : lines) out << line << '\n';
       if (!out.flush()) continue;
     }
     if (!RenameFile(kRecordTemp, idx)) RemoveFile(kRecordTemp);

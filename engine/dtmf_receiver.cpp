@@ -3,7 +3,7 @@
 namespace parlavo::engine {
 
 void DtmfReceiver::StartCall(int dtmfDetector, const audio::DtmfThresholds& thresholds) {
-  chosen_ = dtmfDetector == static_cast<int>(Choice::Standard) ? Choice::Standard : Choice::Original;
+  chosen_ = dtmfDetector == static_cast<int>(Choice::Original) ? Choice::Original : Choice::Standard;
   original_.SetThresholds(thresholds);
   standard_.Reset();
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The DTMF detector the engine feeds received audio to, chosen for each call
-// by `dtmf_detector`: 1 (the default, and any value other than 2) the
-// original detector, whose key mark lives as long as the process; 2 the
-// standard detector, started afresh for every call. Both report keys
-// synchronously, once per press, in order.
+// by `dtmf_detector`: 2 (the default, and any value other than 1) the
+// standard detector, started afresh for every call, which speech and music do
+// not set off; 1 the original detector, whose key mark lives as long as the
+// process. Both report keys synchronously, once per press, in order.
 
 #include <cstdint>
 #include <span>
@@ -23,7 +23,7 @@ class DtmfReceiver {
   void Feed(std::span<const uint8_t> bytes, audio::Law law, const audio::DtmfDetector::KeyHandler& onKey);
 
  private:
-  Choice chosen_ = Choice::Original;
+  Choice chosen_ = Choice::Standard;
   audio::DtmfDetector original_;
   audio::StandardDtmfDetector standard_;
 };

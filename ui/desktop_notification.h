@@ -1,6 +1,6 @@
 #pragma once
 // Desktop notifications through the freedesktop notification service on the
-// session bus, for desktops without a notification area.
+// session bus, the desktop's own way of showing notices.
 
 #include <QString>
 

@@ -251,11 +251,14 @@ bool MainWindow::TrayAvailable() const {
   return services_.trayAvailable ? services_.trayAvailable() : QSystemTrayIcon::isSystemTrayAvailable();
 }
 
+// The desktop's notification service shows the notice as the user set it up
+// (and keeps it in its history); the tray's balloon stands in only where
+// there is no such service, and the status bar where there is neither.
 void MainWindow::ShowNotification(const QString& text) {
   if (services_.notify) return services_.notify(qtTrId("s510"), text);
+  if (SendDesktopNotification(qtTrId("s510"), text, QStringLiteral("parlavo"))) return;
   if (tray_->isVisible() && TrayAvailable()) return tray_->showMessage(qtTrId("s510"), text, tray_->icon());
-  if (!SendDesktopNotification(qtTrId("s510"), text, QStringLiteral("parlavo")))
-    ShowStatus(QString(text).replace(QLatin1Char('\n'), QStringLiteral(", ")));
+  ShowStatus(QString(text).replace(QLatin1Char('\n'), QStringLiteral(", ")));
 }
 
 void MainWindow::CloseWithoutAsking() {

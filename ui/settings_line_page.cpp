@@ -182,7 +182,7 @@ void SettingsLinePage::Fill() {
   bitrate_->setValue(ShownInt(this, keys::kModemBitrate));
   initString_->setText(QString::fromStdString(ShownText(this, keys::kModemInitString)));
   ringString_->setText(QString::fromStdString(ShownText(this, keys::kModemRingString)));
-  detector_->setCurrentIndex(ShownInt(this, keys::kDtmfDetector) == kDetectorStandard ? 1 : 0);
+  detector_->setCurrentIndex(ShownInt(this, keys::kDtmfDetector) == kDetectorOriginal ? 0 : 1);
   remoteControl_->setChecked(ShownInt(this, keys::kParlavoRemoteControl) != 0);
   failuresPerCall_->setValue(ShownInt(this, keys::kParlavoRemoteFailuresPerCall));
   failuresPerDay_->setValue(ShownInt(this, keys::kParlavoRemoteFailuresPerDay));

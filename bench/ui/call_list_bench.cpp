@@ -1,18 +1,25 @@
 // The call list at the call store's limit: a data folder with 9,999 stored
 // calls (and a caller list of 200 names) is opened in the main window.
-// Prints how long the list takes to be shown, how long sorting by each
-// column takes, and the program's memory. Goals: shown < 1 s, each sort
-// < 100 ms, memory < 100 MB. Runs on the offscreen platform unless another
-// is set.
+// Prints how long the list takes to be shown (a new window, its list read
+// and painted), how long sorting by each column takes with every row
+// selected, and the program's memory. Each figure is the best of five runs,
+// wall time and the process's CPU time, with the median wall time after it
+// (the machine may be shared). Goals: shown < 150 ms, each sort < 20 ms,
+// memory < 100 MB. Runs on the offscreen platform unless another is set.
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QTreeView>
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/call_store.h"
 #include "ui/call_list_model.h"
@@ -64,6 +71,40 @@ long ResidentKiB() {
   return -1;
 }
 
+double CpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+constexpr int kRuns = 5;
+
+// Best wall and CPU time of kRuns runs of `step` after `prepare`, and the median wall time.
+struct Figure {
+  double bestMs, cpuMs, medianMs;
+};
+
+Figure Measure(const std::function<void()>& prepare, const std::function<void()>& step) {
+  std::vector<double> wall;
+  double cpu = 1e9;
+  for (int run = 0; run < kRuns; ++run) {
+    prepare();
+    QElapsedTimer timer;
+    const double cpuStart = CpuMs();
+    timer.start();
+    step();
+    wall.push_back(double(timer.nsecsElapsed()) / 1e6);
+    cpu = std::min(cpu, CpuMs() - cpuStart);
+  }
+  std::sort(wall.begin(), wall.end());
+  return {wall.front(), cpu, wall[wall.size() / 2]};
+}
+
+void Print(const char* what, const Figure& f, double goalMs) {
+  std::printf("%-44s %6.1f ms (CPU %6.1f ms, median %6.1f ms)   goal < %.0f ms\n", what, f.bestMs, f.cpuMs, f.medianMs,
+              goalMs);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,37 +117,46 @@ int main(int argc, char** argv) {
   MakeDataFolder();
   const long baseKiB = ResidentKiB();
 
-  QElapsedTimer timer;
-  timer.start();
-  const size_t readCalls = ui::ReadStoredCalls().size();
-  std::printf("reading %zu index files alone:  %5lld ms\n", readCalls, timer.elapsed());
+  size_t readCalls = 0;
+  const Figure read = Measure([] {}, [&] { readCalls = ui::ReadStoredCalls().size(); });
+  std::printf("%zu index files\n", readCalls);
+  Print("reading the index files alone:", read, 150);
 
-  timer.restart();
-  ui::MainWindow window(ui::DesktopServices(nullptr));
-  window.resize(800, 600);
-  window.show();
-  window.Notify(frontend::kReloadList);
-  QApplication::processEvents();
-  window.repaint();
-  const qint64 shownMs = timer.elapsed();
-  std::printf("list of %d calls shown:  %5lld ms   (goal < 1000 ms)\n", window.Calls()->rowCount(), shownMs);
+  std::unique_ptr<ui::MainWindow> window;
+  const Figure shown = Measure([&] { window.reset(); },
+                               [&] {
+                                 window = std::make_unique<ui::MainWindow>(ui::DesktopServices(nullptr));
+                                 window->resize(800, 600);
+                                 window->show();
+                                 window->Notify(frontend::kReloadList);
+                                 QApplication::processEvents();
+                                 window->repaint();
+                               });
+  std::printf("list of %d calls\n", window->Calls()->rowCount());
+  Print("shown (new window, list read and painted):", shown, 150);
 
-  window.CallList()->selectAll();
-  qint64 worstSortMs = 0;
+  window->CallList()->selectAll();
+  double worstSortMs = 0;
   for (int column = 0; column < ui::kColumnCount; ++column) {
-    timer.restart();
-    emit window.CallList()->header()->sectionClicked(column);
-    QApplication::processEvents();
-    const qint64 ms = timer.elapsed();
-    worstSortMs = std::max(worstSortMs, ms);
-    std::printf("sort by column %d (all rows selected): %4lld ms   (goal < 100 ms)\n", column, ms);
+    // Each run starts from another order, so every run really sorts.
+    const Figure sort =
+        Measure([&] { emit window->CallList()->header()->sectionClicked((column + 1) % ui::kColumnCount); },
+                [&] {
+                  emit window->CallList()->header()->sectionClicked(column);
+                  QApplication::processEvents();
+                  window->repaint();
+                });
+    worstSortMs = std::max(worstSortMs, sort.bestMs);
+    const std::string what = "sort by column " + std::to_string(column) + " (all rows selected):";
+    Print(what.c_str(), sort, 20);
   }
   const long rssKiB = ResidentKiB();
   std::printf("memory: %ld MiB resident, %ld MiB of it for the window and its list   (goal < 100 MB)\n", rssKiB / 1024,
               (rssKiB - baseKiB) / 1024);
+  window.reset();
   fs::current_path(fs::temp_directory_path());
   fs::remove_all(folder);
-  const bool met = shownMs < 1000 && worstSortMs < 100 && rssKiB < 100 * 1024;
+  const bool met = shown.bestMs < 150 && worstSortMs < 20 && rssKiB < 100 * 1024;
   std::printf("%s\n", met ? "all goals met" : "GOALS MISSED");
   return met ? 0 : 1;
 }

@@ -109,6 +109,31 @@ TEST(StandardDtmfDetector, ResetForgetsTheHeldKey) {
   EXPECT_EQ(Detect(detector, tone, 160), "#");
 }
 
+// A sine gliding through a DTMF frequency while another one holds a
+// frequency of the other group: each key's column passed by with its row
+// held and its row passed by with its column held, upwards and downwards,
+// loud and quiet. Its mean frequency is right, but it is no tone.
+TEST(StandardDtmfDetector, GlideAcrossAHeldToneIsNoKey) {
+  constexpr double kSpanHz = 150;
+  for (double hzPerSecond : {500, 700, 900, 1100}) {
+    for (double level : {-10, -25}) {
+      int keys = 0;
+      for (char key : kAllKeys) {
+        double row, column;
+        test::DtmfFrequencies(key, row, column);
+        for (const auto& [held, glided] : {std::pair{row, column}, std::pair{column, row}}) {
+          for (double direction : {1, -1}) {
+            const auto audio = test::ToneAndGlide(held, glided - direction * kSpanHz, glided + direction * kSpanHz,
+                                                  hzPerSecond, DbmToAmplitude(level));
+            keys += !Detect(test::ToAlawLine(audio)).empty();
+          }
+        }
+      }
+      EXPECT_EQ(keys, 0) << "of 64 glides at " << hzPerSecond << " Hz/s, " << level << " dBm0";
+    }
+  }
+}
+
 // A few minutes of the talk-off material of the comparison bench: speech in
 // the eleven interface languages at a loud and a quiet level, and music of
 // notes. (Its sweeps are counted by the bench: slow glides of nearly pure

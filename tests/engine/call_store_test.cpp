@@ -114,6 +114,11 @@ TEST(CallRecordTest, ReadsShortAndUntidyFiles) {
   dir.Write("CALL0008.IDX", std::string(400, 'x') + "\n");
   ASSERT_EQ(ReadCallRecord(record, "CALL0008.IDX"), 1);
   EXPECT_EQ(record.caller.size(), kRecordTextChars);
+
+  dir.Write("CALL0009.IDX", std::string(9000, 'y') + "\n01.02.2003\n");  // longer than one read
+  ASSERT_EQ(ReadCallRecord(record, "CALL0009.IDX"), 1);
+  EXPECT_EQ(record.caller, std::string(kRecordTextChars, 'y'));
+  EXPECT_EQ(std::tie(record.when.day, record.when.month, record.when.year), std::make_tuple(1, 2, 2003));
 }
 
 TEST(CallRecordTest, MarkAllHeardChangesOnlyTheHeardLine) {

@@ -86,19 +86,19 @@ TEST_F(RemoteControlTest, RemoteControlPlaysAllMessagesAndDiscardsTheCall) {
 
 // A code sent quietly (-25 dBm0 per tone, as from a long line): the original
 // detector misses it, the standard one finds it; the setting is read for
-// every call.
+// every call, and without one the standard detector listens.
 TEST_F(RemoteControlTest, DtmfDetectorSettingChoosesTheDetectorForEachCall) {
   dir_.Write(config::kActionList, "1234|/usr/bin/prog|--quiet| | |1\n");
   // The code, then a window's worth of quiet as on a real line, so its last key is analysed.
   auto quietCode = DtmfAlaw("1234", 60, 60, DbmToAmplitude(-25));
   const auto quiet = ToAlawLine(Silence(256));
   quietCode.insert(quietCode.end(), quiet.begin(), quiet.end());
-  for (int detector : {1, 2, 1}) {
-    Set(keys::kDtmfDetector, detector);
+  for (int detector : {0, 1, 2, 1}) {
+    if (detector) Set(keys::kDtmfDetector, detector);  // 0: the file has no setting
     const size_t before = services_.Programs().size();
     CallInWelcome();
     line_->DeliverAudio(quietCode);
-    EXPECT_EQ(services_.Programs().size() - before, detector == 2 ? 1u : 0u) << "dtmf_detector=" << detector;
+    EXPECT_EQ(services_.Programs().size() - before, detector == 1 ? 0u : 1u) << "dtmf_detector=" << detector;
     EndCallAndConvert();
   }
 }

@@ -45,6 +45,17 @@ Samples TonePair(double f1, double amplitude1, double f2, double amplitude2, int
   return out;
 }
 
+Samples ToneAndGlide(double heldHz, double fromHz, double toHz, double hzPerSecond, double amplitude) {
+  Samples out(static_cast<size_t>(std::abs(toHz - fromHz) / hzPerSecond * kSampleRate));
+  const double slope = (toHz > fromHz ? hzPerSecond : -hzPerSecond) / kSampleRate;  // Hz per sample
+  double phase = 0;
+  for (size_t n = 0; n < out.size(); ++n) {
+    phase += 2 * std::numbers::pi * (fromHz + slope * double(n)) / kSampleRate;
+    out[n] = Clip(amplitude * (std::sin(2 * std::numbers::pi * heldHz * double(n) / kSampleRate) + std::sin(phase)));
+  }
+  return out;
+}
+
 Samples Silence(int ms) { return Samples(SamplesFor(ms)); }
 
 Samples WhiteNoise(int ms, double rms, uint32_t seed) {

@@ -27,6 +27,9 @@ size_t SamplesFor(int ms);
 Samples Tones(std::span<const double> frequencies, int ms, double amplitude);
 Samples TonePair(double f1, double f2, int ms, double amplitude);
 Samples TonePair(double f1, double amplitude1, double f2, double amplitude2, int ms);
+// A sine of `heldHz` and, as loud, one gliding linearly from `fromHz` to
+// `toHz` at `hzPerSecond`, as long as the glide takes.
+Samples ToneAndGlide(double heldHz, double fromHz, double toHz, double hzPerSecond, double amplitude);
 Samples Silence(int ms);
 // Uniform white noise with the given RMS, repeatable for a seed.
 Samples WhiteNoise(int ms, double rms, uint32_t seed = 1);

@@ -1,4 +1,4 @@
-// parlavo-tool beep, checked with the tool's own DTMF detector: the beep is
+// parlavo-tool beep, checked with the tool's own DTMF detectors: the beep is
 // the 852 + 1477 Hz pair, which is the key 9.
 
 #include <gtest/gtest.h>
@@ -17,7 +17,8 @@ TEST(ToolBeep, WritesOneBlockThatSoundsLikeTheKeyNine) {
   const auto run = RunTool("beep beep.alw");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(std::filesystem::file_size("beep.alw"), 1024u);
-  EXPECT_EQ(RunTool("dtmf beep.alw").out, "0 9\n");
+  EXPECT_EQ(RunTool("dtmf beep.alw --detector 1").out, "0 9\n");
+  EXPECT_EQ(RunTool("dtmf beep.alw --detector 2").out, "256 9\n");
 }
 
 TEST(ToolBeep, ReportsMistakesOnStderrWithAnErrorStatus) {

@@ -1,9 +1,11 @@
-// Notices of new messages on a desktop without a tray: through the desktop's
-// notification service on the session bus, else in the status bar. The bus
-// case runs under its own session bus (dbus-run-session, see tests/CMakeLists.txt).
+// Notices of new messages: through the desktop's notification service on the
+// session bus whether or not there is a tray; without a service, as the
+// tray's balloon, or without a tray in the status bar. The bus cases run
+// under their own session bus (dbus-run-session, see tests/CMakeLists.txt).
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusVirtualObject>
 #include <QLabel>
 #include <QStatusBar>
@@ -28,14 +30,17 @@ class FakeNotificationServer : public QDBusVirtualObject {
   std::vector<QDBusMessage> received;
 };
 
-class NoTrayNoticeTest : public WindowTest {
+class DesktopNoticeTest : public WindowTest {
  protected:
-  // A window on a desktop without a tray, with the program's own way of notifying.
-  std::unique_ptr<MainWindow> WindowWithoutTray() {
-    trayAvailable = false;
+  // A window with the program's own way of notifying, its tray icon shown
+  // where the desktop has a tray.
+  std::unique_ptr<MainWindow> WindowWith(bool tray) {
+    trayAvailable = tray;
     WindowServices services = Services();
     services.notify = nullptr;
-    return std::make_unique<MainWindow>(services);
+    auto window = std::make_unique<MainWindow>(services);
+    window->SetShowStatusInTaskbar(tray);
+    return window;
   }
   static engine::CallRecord NewMessage() {
     engine::CallRecord record;
@@ -45,22 +50,8 @@ class NoTrayNoticeTest : public WindowTest {
   }
 };
 
-TEST_F(NoTrayNoticeTest, WithoutTrayAndBusTheNoticeGoesToTheStatusBar) {
-  if (QDBusConnection::sessionBus().isConnected()) GTEST_SKIP() << "a session bus is there";
-  const auto window = WindowWithoutTray();
-  window->Notify(frontend::kAddCall, {}, NewMessage());
-  EXPECT_EQ(window->statusBar()->findChild<QLabel*>()->text(), "New message from Anna Schmidt, Length: 23 Sec.");
-}
-
-TEST_F(NoTrayNoticeTest, WithoutTrayTheNoticeGoesToTheNotificationService) {
-  QDBusConnection bus = QDBusConnection::sessionBus();
-  if (!bus.isConnected() || !bus.registerService(kService)) GTEST_SKIP() << "no session bus of our own";
-  FakeNotificationServer server;
-  ASSERT_TRUE(bus.registerVirtualObject(QStringLiteral("/org/freedesktop/Notifications"), &server));
-  const auto window = WindowWithoutTray();
-  window->Notify(frontend::kAddCall, {}, NewMessage());
-  QTRY_COMPARE_WITH_TIMEOUT(server.received.size(), size_t(1), 5000);
-  const QDBusMessage& notify = server.received.front();
+// The Notify call as the service received it; nothing in the status bar.
+void ExpectNotice(const QDBusMessage& notify, MainWindow& window) {
   EXPECT_EQ(notify.member(), "Notify");
   EXPECT_EQ(notify.interface(), kService);
   EXPECT_EQ(notify.signature(), "susssasa{sv}i");
@@ -69,7 +60,36 @@ TEST_F(NoTrayNoticeTest, WithoutTrayTheNoticeGoesToTheNotificationService) {
   EXPECT_EQ(args[2].toString(), "parlavo") << "the themed program icon";
   EXPECT_EQ(args[3].toString(), "Parlavo");
   EXPECT_EQ(args[4].toString(), "New message from Anna Schmidt\nLength: 23 Sec.");
-  EXPECT_NE(window->statusBar()->findChild<QLabel*>()->text(), args[4].toString());
+  // The program's desktop entry, by which the desktop applies its settings
+  // for the program's notices.
+  const auto hints = qdbus_cast<QVariantMap>(args[6]);
+  EXPECT_EQ(hints.value("desktop-entry").toString(), "parlavo");
+  EXPECT_NE(window.statusBar()->findChild<QLabel*>()->text(), args[4].toString());
+}
+
+TEST_F(DesktopNoticeTest, WithoutTrayAndBusTheNoticeGoesToTheStatusBar) {
+  if (QDBusConnection::sessionBus().isConnected()) GTEST_SKIP() << "a session bus is there";
+  const auto window = WindowWith(/*tray=*/false);
+  window->Notify(frontend::kAddCall, {}, NewMessage());
+  EXPECT_EQ(window->statusBar()->findChild<QLabel*>()->text(), "New message from Anna Schmidt, Length: 23 Sec.");
+}
+
+// With a tray too: its balloon would bypass the desktop's settings and history.
+TEST_F(DesktopNoticeTest, WithOrWithoutTrayTheNoticeGoesToTheNotificationService) {
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected() || !bus.registerService(kService)) GTEST_SKIP() << "no session bus of our own";
+  FakeNotificationServer server;
+  ASSERT_TRUE(bus.registerVirtualObject(QStringLiteral("/org/freedesktop/Notifications"), &server));
+  for (const bool tray : {false, true}) {
+    SCOPED_TRACE(tray ? "with a tray" : "without a tray");
+    server.received.clear();
+    const auto window = WindowWith(tray);
+    window->Notify(frontend::kAddCall, {}, NewMessage());
+    // (QtTest's QTRY_ macros would not report a failure to GoogleTest.)
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.received.empty(); }, 5000));
+    EXPECT_EQ(server.received.size(), 1u);
+    ExpectNotice(server.received.front(), *window);
+  }
   bus.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
   bus.unregisterService(kService);
 }

@@ -110,7 +110,7 @@ const std::vector<std::pair<const char*, const char*>> kStoredKeys = {
     {"modem_bitrate", "57600"},
     {"modem_init_string", "ATZ"},
     {"modem_ring_string", "RINGING"},
-    {"dtmf_detector", "2"},
+    {"dtmf_detector", "1"},
     {"parlavo_remote_control", "0"},
     {"parlavo_remote_failures_per_call", "0"},
     {"parlavo_remote_failures_per_day", "25"},
@@ -171,6 +171,19 @@ TEST_F(ProductPagesTest, FillWritesNothingAndShowsTimedValuesWithTheirNote) {
   os::SetClock(nullptr);
 }
 
+// The standard detector unless the file names the original one.
+TEST_F(ProductPagesTest, DtmfDetectorShowsTheStandardOneUnlessTheOriginalIsStored) {
+  const struct {
+    const char* file;
+    const char* shown;
+  } cases[] = {{"", "2"}, {"dtmf_detector=\n", "2"}, {"dtmf_detector=1\n", "1"}, {"dtmf_detector=2\n", "2"}};
+  for (const auto& c : cases) {
+    dir_.Write("PARLAVO.CFG", c.file);
+    PageOf("dtmf_detector").Fill();
+    EXPECT_EQ(Shown("dtmf_detector").toStdString(), c.shown) << c.file;
+  }
+}
+
 TEST_F(ProductPagesTest, WriteWhatTheUserChanged) {
   FillAll();
   const std::vector<std::pair<const char*, const char*>> edits = {
@@ -178,7 +191,7 @@ TEST_F(ProductPagesTest, WriteWhatTheUserChanged) {
       {"mail_to", "a@b.example"}, {"mail_from", ""},
       {"web_port", "8080"},       {"web_tls", "0"},  // on the loopback address of the default
       {"com_device", "1"},        {"modem_search_to_com", "3"},
-      {"dtmf_detector", "2"},     {"parlavo_remote_failures_per_day", "0"},
+      {"dtmf_detector", "1"},     {"parlavo_remote_failures_per_day", "0"},
   };
   for (const auto& [key, value] : edits) Set(key, value);
   ApplyAll();
