@@ -9,6 +9,7 @@
 
 #include "config/config_store.h"
 #include "engine/call_store.h"
+#include "web/answering_times.h"
 #include "web/byte_ranges.h"
 #include "web/call_access.h"
 #include "web/certificate.h"
@@ -251,6 +252,8 @@ HttpReply WebServer::Handle(const HttpRequest& req) {
       {"GET", std::regex("/api/greetings/audio"), &WebServer::PlayGreeting},
       {"POST", std::regex("/api/greetings/upload"), &WebServer::UploadGreeting},
       {"POST", std::regex("/api/greetings/restore"), &WebServer::RestoreGreeting},
+      {"GET", std::regex("/api/answering"), &WebServer::AnsweringTimes},
+      {"POST", std::regex("/api/answering"), &WebServer::SetAnsweringTimes},
   };
   HttpReply res;
   if (!Admit(req, res)) return res;
@@ -483,6 +486,18 @@ void WebServer::RestoreGreeting(const Request& req, int, Response& res) {
     return SendError(res, error == "unknown-greeting" ? 404 : error == "write-failed" ? 500 : 400, error);
   options_.log("web: previous greeting " + file + " put back");
   SendJson(res, 200, GreetingsJson(ListGreetings()));
+}
+
+void WebServer::AnsweringTimes(const Request&, int, Response& res) { SendJson(res, 200, AnsweringTimesJson()); }
+
+// One setting as "key=...&value=default~DD-DD,HH:MM-HH:MM,value~...".
+void WebServer::SetAnsweringTimes(const Request& req, int, Response& res) {
+  const std::string key = req.Param("key");
+  std::string written;
+  if (const std::string error = SetAnsweringTime(key, req.Param("value"), written); !error.empty())
+    return SendError(res, 400, error);
+  options_.log("web: " + key + " set to " + written);
+  SendJson(res, 200, AnsweringTimesJson());
 }
 
 }  // namespace parlavo::web

@@ -95,6 +95,8 @@ class WebServer {
   void PlayGreeting(const HttpRequest& req, int, HttpReply& res);
   void UploadGreeting(const HttpRequest& req, int, HttpReply& res);
   void RestoreGreeting(const HttpRequest& req, int, HttpReply& res);
+  void AnsweringTimes(const HttpRequest& req, int, HttpReply& res);
+  void SetAnsweringTimes(const HttpRequest& req, int, HttpReply& res);
   void SendWavFile(const HttpRequest& req, const std::string& wav, HttpReply& res, bool download);
 
   WebOptions options_;

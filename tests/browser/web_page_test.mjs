@@ -4,7 +4,9 @@
 // message's length, is marked heard and deleted. After quick reloads and a
 // refused event stream the page reconnects by itself and shows a call stored
 // while it was refused. The owner replaces the welcome text by a 44.1 kHz
-// stereo WAV file, plays it, puts the previous one back and logs out.
+// stereo WAV file, plays it, puts the previous one back, gives the answer
+// delay a weekday/time alternative, is told why a record limit of 0 is not
+// taken, and logs out.
 //   node web_page_test.mjs BIN_DIR [SCREENSHOT_DIR]
 import { execFileSync, spawn } from 'node:child_process';
 import { request } from 'node:https';
@@ -98,6 +100,38 @@ async function replaceWelcome(page, screenshots) {
   assert.equal(readFileSync(join(data, 'welcome.ALW')).length, alwBefore);
 }
 
+// The answer delay gets an alternative for the weekend; a record limit of 0 is refused with the reason.
+async function editAnsweringTimes(page, screenshots) {
+  const settings = join(demo, 'data/PARLAVO.CFG');
+  await page.$eval('#answering', (el) => { el.open = true; });
+  const delay = 'li.setting[data-key="default_answer_delay"]';
+  await page.waitForSelector(delay);
+  await page.click(`${delay} .add`);
+  await page.select(`${delay} .alternative .first-day`, 'SA');
+  await page.select(`${delay} .alternative .last-day`, 'SU');
+  await page.$eval(`${delay} .alternative .value`, (el) => { el.value = '3'; });
+  await page.click(`${delay} .save`);
+  await page.waitForFunction((r) => document.querySelector(`${r} .status`)?.textContent === 'Saved.', {}, delay);
+  assert.match(readFileSync(settings, 'latin1'), /^default_answer_delay=1~SA-SU,08:00-17:59,3$/m);
+
+  const record = 'li.setting[data-key="default_max_record_time"]';
+  const before = readFileSync(settings, 'latin1');
+  await page.$eval(`${record} .main .value`, (el) => { el.value = '0'; });
+  await page.click(`${record} .save`);
+  await page.waitForFunction((r) => document.querySelector(`${r} .status.error`)?.textContent ===
+                             'Enter a whole number from 1 to 3600.', {}, record);
+  assert.equal(readFileSync(settings, 'latin1'), before, 'an invalid value is not written');
+  if (screenshots) {
+    for (const [name, width, height, mobile] of [['web-answering-phone', 390, 844, true], ['web-answering-desktop', 1280, 900, false]]) {
+      await page.setViewport({ width, height, deviceScaleFactor: 1, isMobile: mobile });
+      await page.$eval('#greetings', (el) => { el.open = false; });
+      await page.$eval('#answering', (el) => { el.open = true; el.scrollIntoView(); });
+      await page.waitForSelector(`${delay} .alternative`);
+      await page.screenshot({ path: join(screenshots, `${name}.png`) });
+    }
+  }
+}
+
 async function main() {
   for (const dir of ['home', 'data', 'exchange']) mkdirSync(join(demo, dir));
   writeFileSync(join(demo, 'home/.capi20rc'), `REMOTE rcapi 127.0.0.1 ${capiPort}\nTRACELEVEL 0\n`);
@@ -183,6 +217,7 @@ async function main() {
     assert.match(await page.$eval('li.call .caller', (el) => el.textContent), /0897654321/);
 
     await replaceWelcome(page, screenshots);
+    await editAnsweringTimes(page, screenshots);
 
     await Promise.all([page.waitForNavigation(), page.click('#logout')]);
     assert.equal(new URL(page.url()).pathname, '/login');

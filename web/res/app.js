@@ -155,6 +155,7 @@ async function start() {
   await load();
   listen();
   loadGreetings();
+  loadAnsweringTimes();
 }
 
 start();
