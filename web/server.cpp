@@ -254,6 +254,8 @@ HttpReply WebServer::Handle(const HttpRequest& req) {
       {"POST", std::regex("/api/greetings/restore"), &WebServer::RestoreGreeting},
       {"GET", std::regex("/api/answering"), &WebServer::AnsweringTimes},
       {"POST", std::regex("/api/answering"), &WebServer::SetAnsweringTimes},
+      {"GET", std::regex("/api/record-welcome"), &WebServer::PhoneRecordingState},
+      {"POST", std::regex("/api/record-welcome"), &WebServer::ArmPhoneRecording},
   };
   HttpReply res;
   if (!Admit(req, res)) return res;
@@ -498,6 +500,20 @@ void WebServer::SetAnsweringTimes(const Request& req, int, Response& res) {
     return SendError(res, 400, error);
   options_.log("web: " + key + " set to " + written);
   SendJson(res, 200, AnsweringTimesJson());
+}
+
+// Asked by the page while armed; takes over a recording whose call is over.
+void WebServer::PhoneRecordingState(const Request&, int, Response& res) {
+  std::string adopted;
+  const std::string json = phoneRecording_.StateJson(adopted);
+  if (!adopted.empty()) options_.log(adopted);
+  SendJson(res, 200, json);
+}
+
+void WebServer::ArmPhoneRecording(const Request& req, int, Response& res) {
+  if (const std::string error = phoneRecording_.Arm(); !error.empty()) return SendError(res, 400, error);
+  options_.log("web: the next call records the welcome text");
+  PhoneRecordingState(req, 0, res);
 }
 
 }  // namespace parlavo::web

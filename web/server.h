@@ -20,6 +20,7 @@
 #include "engine/answer.h"
 #include "web/http_message.h"
 #include "web/login_guard.h"
+#include "web/phone_recording.h"
 #include "web/sessions.h"
 
 namespace parlavo::web {
@@ -97,6 +98,8 @@ class WebServer {
   void RestoreGreeting(const HttpRequest& req, int, HttpReply& res);
   void AnsweringTimes(const HttpRequest& req, int, HttpReply& res);
   void SetAnsweringTimes(const HttpRequest& req, int, HttpReply& res);
+  void PhoneRecordingState(const HttpRequest& req, int, HttpReply& res);
+  void ArmPhoneRecording(const HttpRequest& req, int, HttpReply& res);
   void SendWavFile(const HttpRequest& req, const std::string& wav, HttpReply& res, bool download);
 
   WebOptions options_;
@@ -104,6 +107,7 @@ class WebServer {
   SessionTable sessions_;
   std::mutex loginMutex_;  // one login check at a time, so the guard's delays hold
   LoginGuard guard_;
+  PhoneRecording phoneRecording_;
 
   std::mutex eventMutex_;
   std::deque<Event> events_;

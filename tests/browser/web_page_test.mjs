@@ -6,7 +6,8 @@
 // while it was refused. The owner replaces the welcome text by a 44.1 kHz
 // stereo WAV file, plays it, puts the previous one back, gives the answer
 // delay a weekday/time alternative, is told why a record limit of 0 is not
-// taken, and logs out.
+// taken, arms "the next call records the welcome text", which a call then
+// does, and logs out.
 //   node web_page_test.mjs BIN_DIR [SCREENSHOT_DIR]
 import { execFileSync, spawn } from 'node:child_process';
 import { request } from 'node:https';
@@ -132,6 +133,21 @@ async function editAnsweringTimes(page, screenshots) {
   }
 }
 
+// The next call records the welcome text; the page shows when it has happened.
+async function recordWelcomeByPhone(page, placeCall) {
+  const data = join(demo, 'data');
+  const before = readFileSync(join(data, 'welcome.wav'));
+  await page.$eval('#greetings', (el) => { el.open = true; });
+  await page.click('#record-phone');
+  await page.waitForFunction(() => document.getElementById('phone-status').textContent.startsWith('The next call records'));
+  placeCall('0301111111');
+  await page.waitForFunction(() => /^Welcome text recorded by phone at \d\d:\d\d\.$/.test(
+    document.getElementById('phone-status').textContent), { timeout: 60000 });
+  assert.deepEqual(readFileSync(join(data, 'welcome.wav.previous')), before);
+  const seconds = Number(execFileSync('soxi', ['-D', join(data, 'welcome.wav')]).toString());
+  assert.ok(seconds > 2, `the recorded welcome text lasts ${seconds} s`);
+}
+
 async function main() {
   for (const dir of ['home', 'data', 'exchange']) mkdirSync(join(demo, dir));
   writeFileSync(join(demo, 'home/.capi20rc'), `REMOTE rcapi 127.0.0.1 ${capiPort}\nTRACELEVEL 0\n`);
@@ -218,6 +234,7 @@ async function main() {
 
     await replaceWelcome(page, screenshots);
     await editAnsweringTimes(page, screenshots);
+    await recordWelcomeByPhone(page, placeCall);
 
     await Promise.all([page.waitForNavigation(), page.click('#logout')]);
     assert.equal(new URL(page.url()).pathname, '/login');

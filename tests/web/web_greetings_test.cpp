@@ -11,6 +11,7 @@
 
 #include "tests/audio/greeting_fixture.h"
 #include "tests/web/web_fixture.h"
+#include "engine/answer.h"
 #include "web/greetings.h"
 
 namespace parlavo::test {
@@ -146,6 +147,25 @@ TEST_F(GreetingsFixture, ChangesNeedTheToken) {
   // Without a session even the body of an upload is refused early.
   EXPECT_EQ(StatusOfBodyOf(web::kMaxBodyBytes + 1, ""), 413);
   EXPECT_FALSE(fs::exists("welcome.ALW"));
+}
+
+TEST_F(GreetingsFixture, RecordByPhoneArmsTheEngineForTheWelcomeInForce) {
+  auto client = Client();
+  httplib::Headers noToken = PageHeaders(login_);
+  noToken.erase("X-CSRF-Token");
+  EXPECT_EQ(Status(client.Post("/api/record-welcome", noToken, "", "text/plain")), 403);
+  EXPECT_FALSE(engine::AnswerRecordWelcomePending());
+  auto res = client.Post("/api/record-welcome", PageHeaders(login_), "", "text/plain");
+  ASSERT_EQ(Status(res), 200);
+  EXPECT_EQ(res->body, R"({"armed":true,"file":"welcome.wav","recorded":""})");
+  EXPECT_TRUE(engine::AnswerRecordWelcomePending());
+  EXPECT_EQ(client.Get("/api/record-welcome", {{"Cookie", login_.cookie}})->body, res->body) << "no call yet";
+  EXPECT_EQ(logLines_, std::vector<std::string>{"web: the next call records the welcome text"});
+
+  dir_.Write("PARLAVO.CFG", "filename_welcome_wave=../outside.wav\n");
+  res = client.Post("/api/record-welcome", PageHeaders(login_), "", "text/plain");
+  EXPECT_EQ(Status(res), 400);
+  EXPECT_EQ(res->body, R"({"error":"outside-data-dir"})");
 }
 
 }  // namespace

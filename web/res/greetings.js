@@ -73,4 +73,40 @@ function renderGreetings(list, changedFile, statusKey) {
 async function loadGreetings() {
   const response = await fetch('/api/greetings', { credentials: 'same-origin' });
   if (response.ok) renderGreetings(await response.json());
+  if (!phoneArmed) pollPhoneRecording();
 }
+
+// "The next call records the welcome text": armed by the button, asked
+// again every few seconds until the call is over and the text taken over.
+const PHONE_POLL_MS = 3000;
+let phoneArmed = false;
+
+function showPhoneState(state) {
+  const wasArmed = phoneArmed;
+  phoneArmed = state.armed;
+  const status = document.getElementById('phone-status');
+  status.classList.remove('error');
+  if (state.armed) status.textContent = text('phoneArmed');
+  else status.textContent = state.recorded ? text('phoneRecorded', { time: state.recorded }) : '';
+  document.getElementById('record-phone').disabled = state.armed;
+  if (state.armed) setTimeout(pollPhoneRecording, PHONE_POLL_MS);
+  else if (wasArmed) loadGreetings();
+}
+
+async function pollPhoneRecording() {
+  const response = await fetch('/api/record-welcome', { credentials: 'same-origin' });
+  if (response.ok) showPhoneState(await response.json());
+}
+
+async function armPhoneRecording() {
+  const response = await fetch('/api/record-welcome', { method: 'POST', credentials: 'same-origin',
+                                                        headers: { 'X-CSRF-Token': csrf } });
+  if (response.status === 401) return location.replace('/login');
+  if (response.ok) return showPhoneState(await response.json());
+  const reason = (await response.json().catch(() => ({}))).error;
+  const status = document.getElementById('phone-status');
+  status.textContent = `greetingError.${reason}` in texts ? text(`greetingError.${reason}`) : text('error');
+  status.classList.add('error');
+}
+
+document.getElementById('record-phone').addEventListener('click', armPhoneRecording);
