@@ -215,6 +215,12 @@ void AnswerRecordWelcome(const std::string& path) {
   engine.welcomeTarget = path;
 }
 
+bool AnswerRecordWelcomePending() {
+  Engine& engine = TheEngine();
+  std::lock_guard lock(engine.welcomeMutex);
+  return engine.recordWelcomeNext;
+}
+
 bool AnswerIsConverting() { return TheEngine().store.IsConverting(); }
 
 void AnswerResetNewCalls() { TheEngine().newCalls = 0; }

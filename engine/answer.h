@@ -152,6 +152,8 @@ void AnswerStop();
 void AnswerListen();
 void AnswerConvertGreetings();
 void AnswerRecordWelcome(const std::string& path);
+// Whether AnswerRecordWelcome is armed and no call has recorded the welcome text yet.
+bool AnswerRecordWelcomePending();
 bool AnswerIsConverting();
 void AnswerResetNewCalls();
 

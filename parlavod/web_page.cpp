@@ -6,6 +6,7 @@
 #include <string>
 
 #include "config/config_store.h"
+#include "platform/clock.h"
 #include "platform/secret_input.h"
 #include "web/password.h"
 
@@ -32,6 +33,12 @@ std::unique_ptr<web::WebServer> StartWebPage() {
   if (!config::CfgRead(config::keys::kWebEnabled)) return nullptr;
   web::WebOptions options = web::WebOptionsFromSettings();
   options.warn = [](const std::string& text) { std::fprintf(stderr, "parlavod: warning: %s\n", text.c_str()); };
+  options.log = [](const std::string& text) {
+    const os::LocalTime t = os::GetClock().LocalNow();
+    std::printf("parlavod: %04d-%02d-%02d %02d:%02d:%02d %s\n", t.year, t.month, t.day, t.hour, t.minute, t.second,
+                text.c_str());
+    std::fflush(stdout);
+  };
   auto server = std::make_unique<web::WebServer>(options);
   if (const std::string error = server->Start(); !error.empty()) {
     std::fprintf(stderr, "parlavod: web page not started: %s\n", error.c_str());

@@ -65,6 +65,8 @@ std::string StatusLine(int status) {
 }
 
 // A reply made by the transport itself (a request it could not read whole).
+constexpr size_t kSmallBodyBytes = 64 * 1024;
+
 HttpReply ErrorReply(int status) {
   HttpReply reply;
   reply.status = status;
@@ -162,8 +164,9 @@ class Connection final : public ConnectionBase, public std::enable_shared_from_t
   tcp::socket& Socket() { return beast::get_lowest_layer(stream_); }
 
   // Closes the connection unless the next step comes within the deadline.
-  void Arm() {
-    deadline_.expires_after(server_.options.requestDeadline);
+  void Arm() { Arm(server_.options.requestDeadline); }
+  void Arm(std::chrono::milliseconds deadline) {
+    deadline_.expires_after(deadline);
     deadline_.async_wait([weak = this->weak_from_this()](beast::error_code ec) {
       if (auto self = weak.lock(); self && !ec) self->Close();
     });
@@ -190,6 +193,7 @@ class Connection final : public ConnectionBase, public std::enable_shared_from_t
     if (parser_->content_length().value_or(0) > limit) return Answer(ErrorReply(413), false, false);
     parser_->body_limit(limit);
     if (parser_->is_done()) return OnRequest({});
+    if (limit > kSmallBodyBytes) Arm(server_.options.uploadDeadline);
     http::async_read(stream_, buffer_, *parser_, [self = Self()](beast::error_code error, size_t) {
       self->OnRequest(error);
     });

@@ -30,6 +30,8 @@ struct HttpServerOptions {
   // From the connection's start or the previous reply to the whole next
   // request (TLS handshake included); also the longest stall of a write.
   std::chrono::milliseconds requestDeadline{10000};
+  // The deadline for a request whose body may be larger than 64 KiB (an upload).
+  std::chrono::milliseconds uploadDeadline{180000};
   std::chrono::milliseconds heartbeat{15000};  // a comment on idle event streams
   size_t maxHeaderBytes = 8192;
   // The largest body a request may carry, by its method and path.

@@ -4,13 +4,16 @@
 
 #include <charconv>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 
 #include "config/config_store.h"
 #include "engine/call_store.h"
+#include "web/answering_times.h"
 #include "web/byte_ranges.h"
 #include "web/call_access.h"
 #include "web/certificate.h"
+#include "web/greetings.h"
 #include "web/http_server.h"
 #include "web/language.h"
 #include "web/password.h"
@@ -196,7 +199,12 @@ std::string WebServer::Start() {
   http.keyFile = options_.keyFile;
   http.workerThreads = kWorkerThreads;
   http.maxConnections = kMaxConnections;
-  http.bodyLimit = [](const HttpRequest&) { return kMaxBodyBytes; };
+  // Greetings are the only large bodies, and only in a session.
+  http.bodyLimit = [this](const HttpRequest& head) {
+    const bool upload = head.method == "POST" && head.path == "/api/greetings/upload" &&
+                        sessions_.CsrfToken(SessionToken(head), options_.now());
+    return upload ? kMaxGreetingBytes : kMaxBodyBytes;
+  };
   http_ = std::make_unique<HttpServer>(http, [this](HttpRequest& req) { return Handle(req); });
   if (std::string error = http_->Start(); !error.empty()) {
     http_.reset();
@@ -240,6 +248,14 @@ HttpReply WebServer::Handle(const HttpRequest& req) {
       {"POST", std::regex(R"(/api/calls/(\d{1,4})/heard)"), &WebServer::MarkCallHeard},
       {"DELETE", std::regex(R"(/api/calls/(\d{1,4}))"), &WebServer::DeleteCallFiles},
       {"GET", std::regex("/api/events"), &WebServer::Events},
+      {"GET", std::regex("/api/greetings"), &WebServer::GreetingList},
+      {"GET", std::regex("/api/greetings/audio"), &WebServer::PlayGreeting},
+      {"POST", std::regex("/api/greetings/upload"), &WebServer::UploadGreeting},
+      {"POST", std::regex("/api/greetings/restore"), &WebServer::RestoreGreeting},
+      {"GET", std::regex("/api/answering"), &WebServer::AnsweringTimes},
+      {"POST", std::regex("/api/answering"), &WebServer::SetAnsweringTimes},
+      {"GET", std::regex("/api/record-welcome"), &WebServer::PhoneRecordingState},
+      {"POST", std::regex("/api/record-welcome"), &WebServer::ArmPhoneRecording},
   };
   HttpReply res;
   if (!Admit(req, res)) return res;
@@ -361,6 +377,7 @@ void WebServer::SessionInfo(const Request& req, int, Response& res) {
 void WebServer::SetActive(const Request& req, int, Response& res) {
   if (req.body != "0" && req.body != "1") return SendError(res, 400, "bad-value");
   config::CfgWrite(config::keys::kParlavoActive, req.body == "1" ? 1 : 0);
+  options_.log(std::string("web: answering machine switched ") + (req.body == "1" ? "on" : "off"));
   SendJson(res, 200, std::string("{\"active\":") + (req.body == "1" ? "true" : "false") + "}");
 }
 
@@ -378,12 +395,15 @@ void WebServer::ListPage(const Request& req, int, Response& res) {
   SendJson(res, 200, json + "]}");
 }
 
-void WebServer::PlayAudio(const Request& req, int number, Response& res) { SendAudio(req, number, res, false); }
+void WebServer::PlayAudio(const Request& req, int number, Response& res) {
+  SendWavFile(req, PlayableWav(number), res, false);
+}
 
-void WebServer::DownloadAudio(const Request& req, int number, Response& res) { SendAudio(req, number, res, true); }
+void WebServer::DownloadAudio(const Request& req, int number, Response& res) {
+  SendWavFile(req, PlayableWav(number), res, true);
+}
 
-void WebServer::SendAudio(const Request& req, int number, Response& res, bool download) {
-  const std::string wav = PlayableWav(number);
+void WebServer::SendWavFile(const Request& req, const std::string& wav, Response& res, bool download) {
   std::error_code ec;
   const uint64_t size = wav.empty() ? 0 : std::filesystem::file_size(wav, ec);
   if (wav.empty() || ec) return SendError(res, 404, "no-audio");
@@ -400,6 +420,7 @@ void WebServer::SendAudio(const Request& req, int number, Response& res, bool do
 void WebServer::MarkCallHeard(const Request&, int number, Response& res) {
   if (!MarkHeard(number)) return SendError(res, 404, "no-call");
   engine::AnswerResetNewCalls();
+  options_.log("web: call " + std::to_string(number) + " marked as heard");
   SendJson(res, 200, "{\"heard\":true}");
 }
 
@@ -408,6 +429,7 @@ void WebServer::DeleteCallFiles(const Request&, int number, Response& res) {
   const std::string error = DeleteCall(number);
   if (!error.empty()) return SendError(res, 500, error);
   engine::AnswerResetNewCalls();
+  options_.log("web: call " + std::to_string(number) + " deleted");
   res.status = 204;
 }
 
@@ -436,6 +458,62 @@ void WebServer::Events(const Request& req, int, Response& res) {
   res.Set("Content-Type", "text/event-stream");
   res.Set("X-Accel-Buffering", "no");
   res.events = std::move(stream);
+}
+
+void WebServer::GreetingList(const Request&, int, Response& res) { SendJson(res, 200, GreetingsJson(ListGreetings())); }
+
+// Only a listed greeting that is a RIFF file is played; the client names it
+// as the list does.
+void WebServer::PlayGreeting(const Request& req, int, Response& res) {
+  const auto greetings = ListGreetings();
+  const Greeting* greeting = FindGreeting(greetings, req.Param("file"));
+  char head[4] = {};
+  std::ifstream in(greeting ? greeting->file : std::string(), std::ios::binary);
+  if (!greeting || !in.read(head, sizeof head) || std::string_view(head, 4) != "RIFF")
+    return SendError(res, 404, "no-audio");
+  SendWavFile(req, greeting->file, res, false);
+}
+
+void WebServer::UploadGreeting(const Request& req, int, Response& res) {
+  const std::string file = req.Param("file");
+  if (const std::string error = ReplaceGreeting(file, req.body); !error.empty())
+    return SendError(res, error == "unknown-greeting" ? 404 : error == "write-failed" ? 500 : 400, error);
+  options_.log("web: greeting " + file + " replaced (" + std::to_string(req.body.size()) + " bytes)");
+  SendJson(res, 200, GreetingsJson(ListGreetings()));
+}
+
+void WebServer::RestoreGreeting(const Request& req, int, Response& res) {
+  const std::string file = req.Param("file");
+  if (const std::string error = RestorePreviousGreeting(file); !error.empty())
+    return SendError(res, error == "unknown-greeting" ? 404 : error == "write-failed" ? 500 : 400, error);
+  options_.log("web: previous greeting " + file + " put back");
+  SendJson(res, 200, GreetingsJson(ListGreetings()));
+}
+
+void WebServer::AnsweringTimes(const Request&, int, Response& res) { SendJson(res, 200, AnsweringTimesJson()); }
+
+// One setting as "key=...&value=default~DD-DD,HH:MM-HH:MM,value~...".
+void WebServer::SetAnsweringTimes(const Request& req, int, Response& res) {
+  const std::string key = req.Param("key");
+  std::string written;
+  if (const std::string error = SetAnsweringTime(key, req.Param("value"), written); !error.empty())
+    return SendError(res, 400, error);
+  options_.log("web: " + key + " set to " + written);
+  SendJson(res, 200, AnsweringTimesJson());
+}
+
+// Asked by the page while armed; takes over a recording whose call is over.
+void WebServer::PhoneRecordingState(const Request&, int, Response& res) {
+  std::string adopted;
+  const std::string json = phoneRecording_.StateJson(adopted);
+  if (!adopted.empty()) options_.log(adopted);
+  SendJson(res, 200, json);
+}
+
+void WebServer::ArmPhoneRecording(const Request& req, int, Response& res) {
+  if (const std::string error = phoneRecording_.Arm(); !error.empty()) return SendError(res, 400, error);
+  options_.log("web: the next call records the welcome text");
+  PhoneRecordingState(req, 0, res);
 }
 
 }  // namespace parlavo::web

@@ -1,6 +1,6 @@
 #pragma once
 // The web page server: the owner's call list, playback, download, marking,
-// deleting, the answering machine's on/off switch and a stream of new calls,
+// deleting, the answering machine's on/off switch, the greetings and a stream of new calls,
 // over HTTPS (or plain HTTP on a loopback address, behind a reverse proxy).
 // It runs on threads of its own (see web/http_server.h), so a slow or
 // hostile client never holds up the answering of calls nor the owner's page.
@@ -20,6 +20,7 @@
 #include "engine/answer.h"
 #include "web/http_message.h"
 #include "web/login_guard.h"
+#include "web/phone_recording.h"
 #include "web/sessions.h"
 
 namespace parlavo::web {
@@ -48,6 +49,8 @@ struct WebOptions {
   std::function<TimePoint()> now = [] { return std::chrono::steady_clock::now(); };
   // Receives warnings for the owner (the login lock-out).
   std::function<void(const std::string&)> warn = [](const std::string&) {};
+  // Receives one line for each change the owner makes through the page.
+  std::function<void(const std::string&)> log = [](const std::string&) {};
 };
 
 // The options from the web_* settings of PARLAVO.CFG.
@@ -86,16 +89,25 @@ class WebServer {
   void ListPage(const HttpRequest& req, int, HttpReply& res);
   void PlayAudio(const HttpRequest& req, int number, HttpReply& res);
   void DownloadAudio(const HttpRequest& req, int number, HttpReply& res);
-  void SendAudio(const HttpRequest& req, int number, HttpReply& res, bool download);
   void MarkCallHeard(const HttpRequest& req, int number, HttpReply& res);
   void DeleteCallFiles(const HttpRequest& req, int number, HttpReply& res);
   void Events(const HttpRequest& req, int, HttpReply& res);
+  void GreetingList(const HttpRequest& req, int, HttpReply& res);
+  void PlayGreeting(const HttpRequest& req, int, HttpReply& res);
+  void UploadGreeting(const HttpRequest& req, int, HttpReply& res);
+  void RestoreGreeting(const HttpRequest& req, int, HttpReply& res);
+  void AnsweringTimes(const HttpRequest& req, int, HttpReply& res);
+  void SetAnsweringTimes(const HttpRequest& req, int, HttpReply& res);
+  void PhoneRecordingState(const HttpRequest& req, int, HttpReply& res);
+  void ArmPhoneRecording(const HttpRequest& req, int, HttpReply& res);
+  void SendWavFile(const HttpRequest& req, const std::string& wav, HttpReply& res, bool download);
 
   WebOptions options_;
   std::unique_ptr<HttpServer> http_;
   SessionTable sessions_;
   std::mutex loginMutex_;  // one login check at a time, so the guard's delays hold
   LoginGuard guard_;
+  PhoneRecording phoneRecording_;
 
   std::mutex eventMutex_;
   std::deque<Event> events_;

@@ -3,7 +3,11 @@
 // while the page is open; the call appears without reload, plays with the
 // message's length, is marked heard and deleted. After quick reloads and a
 // refused event stream the page reconnects by itself and shows a call stored
-// while it was refused; the owner logs out.
+// while it was refused. The owner replaces the welcome text by a 44.1 kHz
+// stereo WAV file, plays it, puts the previous one back, gives the answer
+// delay a weekday/time alternative, is told why a record limit of 0 is not
+// taken, arms "the next call records the welcome text", which a call then
+// does, and logs out.
 //   node web_page_test.mjs BIN_DIR [SCREENSHOT_DIR]
 import { execFileSync, spawn } from 'node:child_process';
 import { request } from 'node:https';
@@ -62,6 +66,86 @@ async function fillEventStreams(port, cookie) {
 function speech(text, file) {
   execFileSync('espeak-ng', ['-w', `${file}.22k.wav`, text]);
   execFileSync('sox', [`${file}.22k.wav`, '-r', '8000', '-c', '1', '-b', '16', file]);
+}
+
+// The greetings: a 44.1 kHz stereo file replaces the welcome text, is
+// converted at once and plays; the previous version goes back.
+async function replaceWelcome(page, screenshots) {
+  const data = join(demo, 'data');
+  const original = readFileSync(join(data, 'welcome.wav'));
+  const upload = join(demo, 'new-welcome.wav');
+  execFileSync('sox', [join(data, 'welcome.wav'), '-r', '44100', '-c', '2', upload, 'pad', '0', '1']);
+  await page.click('#greetings summary');
+  const row = 'li.greeting[data-file="welcome.wav"]';
+  await page.waitForSelector(row);
+  assert.match(await page.$eval(`${row} .uses`, (el) => el.textContent), /Welcome text now/);
+  const alwBefore = readFileSync(join(data, 'welcome.ALW')).length;
+  const input = await page.$(`${row} input[type=file]`);
+  await input.uploadFile(upload);
+  await page.waitForFunction((r) => document.querySelector(`${r} .status`)?.textContent === 'Greeting changed.', {}, row);
+  assert.deepEqual(readFileSync(join(data, 'welcome.wav')), readFileSync(upload));
+  assert.ok(readFileSync(join(data, 'welcome.ALW')).length > alwBefore + 7000, 'one second longer at 8 kHz');
+  await page.click(`${row} .play`);
+  await page.waitForFunction((r) => document.querySelector(`${r} audio`)?.duration > 1, {}, row);
+  if (screenshots) {
+    for (const [name, width, height, mobile] of [['web-greetings-phone', 390, 844, true], ['web-greetings-desktop', 1280, 720, false]]) {
+      await page.setViewport({ width, height, deviceScaleFactor: 1, isMobile: mobile });
+      await page.$eval('#greetings', (el) => { el.open = true; el.scrollIntoView(); });
+      await page.waitForSelector(`${row} .restore:not([hidden])`);
+      await page.screenshot({ path: join(screenshots, `${name}.png`) });
+    }
+  }
+  await page.click(`${row} .restore`);
+  await page.waitForFunction((r) => document.querySelector(`${r} .status`)?.textContent === 'Greeting changed.', {}, row);
+  assert.deepEqual(readFileSync(join(data, 'welcome.wav')), original);
+  assert.equal(readFileSync(join(data, 'welcome.ALW')).length, alwBefore);
+}
+
+// The answer delay gets an alternative for the weekend; a record limit of 0 is refused with the reason.
+async function editAnsweringTimes(page, screenshots) {
+  const settings = join(demo, 'data/PARLAVO.CFG');
+  await page.$eval('#answering', (el) => { el.open = true; });
+  const delay = 'li.setting[data-key="default_answer_delay"]';
+  await page.waitForSelector(delay);
+  await page.click(`${delay} .add`);
+  await page.select(`${delay} .alternative .first-day`, 'SA');
+  await page.select(`${delay} .alternative .last-day`, 'SU');
+  await page.$eval(`${delay} .alternative .value`, (el) => { el.value = '3'; });
+  await page.click(`${delay} .save`);
+  await page.waitForFunction((r) => document.querySelector(`${r} .status`)?.textContent === 'Saved.', {}, delay);
+  assert.match(readFileSync(settings, 'latin1'), /^default_answer_delay=1~SA-SU,08:00-17:59,3$/m);
+
+  const record = 'li.setting[data-key="default_max_record_time"]';
+  const before = readFileSync(settings, 'latin1');
+  await page.$eval(`${record} .main .value`, (el) => { el.value = '0'; });
+  await page.click(`${record} .save`);
+  await page.waitForFunction((r) => document.querySelector(`${r} .status.error`)?.textContent ===
+                             'Enter a whole number from 1 to 3600.', {}, record);
+  assert.equal(readFileSync(settings, 'latin1'), before, 'an invalid value is not written');
+  if (screenshots) {
+    for (const [name, width, height, mobile] of [['web-answering-phone', 390, 844, true], ['web-answering-desktop', 1280, 900, false]]) {
+      await page.setViewport({ width, height, deviceScaleFactor: 1, isMobile: mobile });
+      await page.$eval('#greetings', (el) => { el.open = false; });
+      await page.$eval('#answering', (el) => { el.open = true; el.scrollIntoView(); });
+      await page.waitForSelector(`${delay} .alternative`);
+      await page.screenshot({ path: join(screenshots, `${name}.png`) });
+    }
+  }
+}
+
+// The next call records the welcome text; the page shows when it has happened.
+async function recordWelcomeByPhone(page, placeCall) {
+  const data = join(demo, 'data');
+  const before = readFileSync(join(data, 'welcome.wav'));
+  await page.$eval('#greetings', (el) => { el.open = true; });
+  await page.click('#record-phone');
+  await page.waitForFunction(() => document.getElementById('phone-status').textContent.startsWith('The next call records'));
+  placeCall('0301111111');
+  await page.waitForFunction(() => /^Welcome text recorded by phone at \d\d:\d\d\.$/.test(
+    document.getElementById('phone-status').textContent), { timeout: 60000 });
+  assert.deepEqual(readFileSync(join(data, 'welcome.wav.previous')), before);
+  const seconds = Number(execFileSync('soxi', ['-D', join(data, 'welcome.wav')]).toString());
+  assert.ok(seconds > 2, `the recorded welcome text lasts ${seconds} s`);
 }
 
 async function main() {
@@ -147,6 +231,10 @@ async function main() {
     for (const req of held) req.destroy();
     await page.waitForSelector('li.call', { timeout: 70000 });
     assert.match(await page.$eval('li.call .caller', (el) => el.textContent), /0897654321/);
+
+    await replaceWelcome(page, screenshots);
+    await editAnsweringTimes(page, screenshots);
+    await recordWelcomeByPhone(page, placeCall);
 
     await Promise.all([page.waitForNavigation(), page.click('#logout')]);
     assert.equal(new URL(page.url()).pathname, '/login');

@@ -26,6 +26,7 @@ void WebFixture::StartServer(bool tls) {
   options.tls = tls;
   options.now = [this] { return now_; };
   options.warn = [this](const std::string& text) { warnings_.push_back(text); };
+  options.log = [this](const std::string& text) { logLines_.push_back(text); };
   server_ = std::make_unique<web::WebServer>(options);
   ASSERT_EQ(server_->Start(), "");
 }

@@ -44,6 +44,7 @@ class WebFixture : public ::testing::Test {
   TempWorkDir dir_;
   web::TimePoint now_ = std::chrono::steady_clock::now();
   std::vector<std::string> warnings_;
+  std::vector<std::string> logLines_;
   std::unique_ptr<web::WebServer> server_;
   bool tls_ = false;
 

@@ -154,6 +154,8 @@ async function start() {
   document.getElementById('older').addEventListener('click', () => { page += 1; load(); });
   await load();
   listen();
+  loadGreetings();
+  loadAnsweringTimes();
 }
 
 start();
