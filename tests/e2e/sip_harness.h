@@ -1,14 +1,14 @@
 #pragma once
 // SIP calls end to end against peers that no one here wrote: Debian's
 // kamailio as registrar and proxy, and baresip as the caller or the called
-// party, both started on 127.0.0.1 with configurations generated per test.
+// party, both started on 127.0.0.1 on free ports per test.
 //
-// kamailio keeps registrations in memory, checks digest credentials against
-// one fixed password, and writes a "TEST ..." line to its log for every
-// REGISTER, INVITE, in-dialog request and failover it handles: the tests read
-// what happened on the wire from there. Calls to a number (a user part of
-// digits) go to the contacts of the account `accountUser`, tried one after
-// the other: a busy contact (486) passes the call to the next one.
+// kamailio runs docs/kamailio.cfg: registrations in memory, digest
+// credentials checked against one password, an "event: ..." line in its log
+// for every REGISTER, INVITE, in-dialog request and failover (the tests read
+// what happened on the wire from there). Calls to a number go to the
+// contacts of the account, one after the other: a busy contact (486) passes
+// the call to the next one.
 //
 // baresip plays a WAV file as its microphone (aufile), writes what it sends
 // and hears to WAV files (sndfile), and is driven over its ctrl_tcp socket:
@@ -103,119 +103,26 @@ bool WaitUntil(Pred pred, std::chrono::milliseconds limit) {
   return true;
 }
 
-// kamailio as registrar and proxy on UDP and TCP of one port.
+// kamailio as registrar and proxy on UDP and TCP of one port, with the
+// configuration that docs/kamailio.cfg shows to users.
 class Kamailio {
  public:
+  static std::string ConfigFile() {
+    const char* source = std::getenv("PARLAVO_SOURCE");
+    return (fs::path(source ? source : ".") / "docs/kamailio.cfg").string();
+  }
+
   Kamailio(const fs::path& dir, std::string accountUser) : dir_(dir), accountUser_(std::move(accountUser)) {}
   ~Kamailio() { Stop(); }
-
-  // The generated configuration: registrar with digest authentication,
-  // serial forking with failover on busy, one TEST line per event.
-  static std::string Config(int port, const std::string& accountUser, const std::string& password) {
-    std::ostringstream c;
-    c << R"(#!KAMAILIO
-# Registrar and proxy for answering machines that share one SIP account.
-debug=2
-log_stderror=yes
-fork=yes
-children=2
-auto_aliases=no
-listen=udp:127.0.0.1:)"
-      << port << "\nlisten=tcp:127.0.0.1:" << port << R"(
-mpath="/usr/lib/x86_64-linux-gnu/kamailio/modules/"
-loadmodule "tm.so"
-loadmodule "tmx.so"
-loadmodule "sl.so"
-loadmodule "rr.so"
-loadmodule "pv.so"
-loadmodule "maxfwd.so"
-loadmodule "usrloc.so"
-loadmodule "registrar.so"
-loadmodule "textops.so"
-loadmodule "siputils.so"
-loadmodule "xlog.so"
-loadmodule "sanity.so"
-loadmodule "auth.so"
-# Registrations live in memory only.
-modparam("usrloc", "db_mode", 0)
-modparam("registrar", "min_expires", 1)
-modparam("registrar", "max_expires", 3600)
-# Every contact of the account gets the same weight: calls are spread
-# evenly, and each contact is tried alone (serial forking).
-modparam("registrar", "default_q", 500)
-modparam("tm", "contacts_avp", "tm_contacts")
-modparam("tm", "contact_flows_avp", "tm_contact_flows")
-modparam("tm", "failure_reply_mode", 3)
-
-request_route {
-  if (!mf_process_maxfwd_header("10")) { sl_send_reply("483", "Too Many Hops"); exit; }
-  if (!sanity_check()) exit;
-  if (has_totag()) {
-    xlog("L_NOTICE", "TEST DIALOG $rm from=$fU to=$tU\n");
-    loose_route();
-    t_relay();
-    exit;
-  }
-  if (is_method("CANCEL")) {
-    xlog("L_NOTICE", "TEST CANCEL from=$fU\n");
-    if (t_check_trans()) t_relay();
-    exit;
-  }
-  if (is_method("ACK")) { if (t_check_trans()) t_relay(); exit; }
-  if (is_method("REGISTER")) {
-    if (!pv_www_authenticate("$td", ")"
-      << password << R"(", "0")) {
-      if (is_present_hf("Authorization")) xlog("L_NOTICE", "TEST REFUSED user=$tU\n");
-      www_challenge("$td", "0");
-      exit;
-    }
-    if (!save("location")) { sl_reply_error(); exit; }
-    xlog("L_NOTICE", "TEST REGISTER user=$tU contact=$ct\n");
-    exit;
-  }
-  # Calls placed by the account itself need its credentials.
-  if (is_method("INVITE") && $fU == ")"
-      << accountUser << R"(") {
-    if (!pv_proxy_authenticate("$td", ")"
-      << password << R"(", "0")) { proxy_challenge("$td", "0"); exit; }
-    consume_credentials();
-  }
-  if (is_method("INVITE")) {
-    record_route();
-    xlog("L_NOTICE", "TEST INVITE from=$fU to=$rU\n");
-  }
-  # A number that is not registered itself is one of the account's numbers:
-  # the account's contacts take it.
-  if (!lookup("location")) {
-    if (!($rU =~ "^[0-9*#+]+$") || !lookup("location", "sip:)"
-      << accountUser << R"(@localhost")) { sl_send_reply("404", "Not Found"); exit; }
-  }
-  t_load_contacts("1");
-  t_next_contacts();
-  t_on_failure("NEXT_CONTACT");
-  if (!t_relay()) sl_reply_error();
-}
-
-# A busy or silent contact passes the call to the next one.
-failure_route[NEXT_CONTACT] {
-  if (t_is_canceled()) exit;
-  if (t_check_status("486|408|5[0-9][0-9]") && t_next_contacts()) {
-    xlog("L_NOTICE", "TEST FAILOVER after=$T_reply_code\n");
-    t_on_failure("NEXT_CONTACT");
-    t_relay();
-  }
-}
-)";
-    return c.str();
-  }
 
   // Starts on a free port; false when it did not come up.
   bool Start(const std::string& password = kSipPassword) {
     port_ = FreePort();
     fs::create_directories(dir_);
-    std::ofstream(dir_ / "kamailio.cfg") << Config(port_, accountUser_, password);
-    process_ = Child({Which("kamailio"), "-f", (dir_ / "kamailio.cfg").string(), "-DD", "-E", "-Y", dir_.string(), "-w",
-                      dir_.string(), "-m", "32", "-M", "8"},
+    const std::string listen = "127.0.0.1:" + std::to_string(port_);
+    process_ = Child({Which("kamailio"), "-f", ConfigFile(), "-DD", "-E", "-Y", dir_.string(), "-w", dir_.string(), "-m",
+                      "32", "-M", "8", "-l", "udp:" + listen, "-l", "tcp:" + listen, "-A",
+                      "ACCOUNT=\"" + accountUser_ + "\"", "-A", "PASSWORD=\"" + password + "\""},
                      dir_ / "kamailio", dir_.string());
     return WaitUntil([&] { return UdpPortTaken(port_); }, 10s);
   }
@@ -228,11 +135,11 @@ failure_route[NEXT_CONTACT] {
   int Port() const { return port_; }
   std::string Uri() const { return "sip:127.0.0.1:" + std::to_string(port_); }
   std::string Log() const { return ReadAll(dir_ / "kamailio.err"); }
-  // The TEST lines of the log that begin with `what` ("REGISTER", ...).
+  // The event lines of the log that begin with `what` ("REGISTER", ...).
   std::vector<std::string> Events(const std::string& what) const {
     std::vector<std::string> found;
     for (const auto& line : Lines(Log()))
-      if (const auto at = line.find("TEST " + what + " "); at != std::string::npos) found.push_back(line.substr(at + 5));
+      if (const auto at = line.find("event: " + what + " "); at != std::string::npos) found.push_back(line.substr(at + 7));
     return found;
   }
   bool WaitForEvents(const std::string& what, size_t count, std::chrono::milliseconds limit) const {
@@ -246,7 +153,7 @@ failure_route[NEXT_CONTACT] {
   Child process_;
 };
 
-// Value of "key=" in a TEST line ("" when absent).
+// Value of "key=" in an event line ("" when absent).
 inline std::string Field(const std::string& line, const std::string& key) {
   const auto at = line.find(key + "=");
   if (at == std::string::npos) return "";
@@ -479,8 +386,9 @@ class SipE2eTest : public E2eTest {
     const size_t registered = proxy_->Events("REGISTER user=" + user).size();
     EXPECT_TRUE(agents_.back()->Start()) << agents_.back()->Output();
     // It registers at once, often before the control socket is open.
-    if (registers)
+    if (registers) {
       EXPECT_TRUE(proxy_->WaitForEvents("REGISTER user=" + user, registered + 1, 10s)) << agents_.back()->Output();
+    }
     return *agents_.back();
   }
   // The URI of `number` at the proxy.
