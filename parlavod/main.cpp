@@ -6,7 +6,8 @@
 // web page when it is switched on. It ends on SIGINT, SIGTERM or the QUIT
 // remote-control action.
 //   parlavod [--data-dir DIR]
-//            [--test-mail | --set-mail-password | --retry-mail | --set-web-password]
+//            [--test-mail | --set-mail-password | --retry-mail | --set-web-password |
+//             --set-sip-password]
 
 #include <signal.h>
 
@@ -26,6 +27,7 @@
 #include "parlavod/web_page.h"
 #include "platform/clock.h"
 #include "platform/data_dir.h"
+#include "sip/sip_settings.h"
 
 namespace {
 
@@ -36,7 +38,8 @@ constexpr int kConversionPollMs = 300;
 constexpr long kSignalPollNs = 200'000'000;
 
 constexpr const char* kUsage =
-    "usage: parlavod [--data-dir DIR] [--test-mail | --set-mail-password | --retry-mail | --set-web-password]\n";
+    "usage: parlavod [--data-dir DIR] [--test-mail | --set-mail-password | --retry-mail | --set-web-password |\n"
+    "                                  --set-sip-password]\n";
 
 std::atomic<bool> quitRequested = false;
 
@@ -81,15 +84,17 @@ int TestMail() {
   return error.empty() ? 0 : 1;
 }
 
-int SetMailPassword() {
+// Reads a password from standard input (no echo on a terminal) and stores
+// it in its 0600 file with `write`.
+int SetPassword(const char* what, const char* file, std::string (*write)(const std::string&)) {
   std::string password;
   if (!parlavo::mail::ReadPassword(stdin, password)) {
     std::fputs("parlavod: no password given\n", stderr);
     return 1;
   }
-  const std::string error = parlavo::mail::WriteMailPassword(password);
+  const std::string error = write(password);
   if (!error.empty()) std::fprintf(stderr, "parlavod: %s\n", error.c_str());
-  else std::printf("parlavod: mail password stored in %s\n", (fs::current_path() / parlavo::mail::kPasswordFile).c_str());
+  else std::printf("parlavod: %s password stored in %s\n", what, (fs::current_path() / file).c_str());
   return error.empty() ? 0 : 1;
 }
 
@@ -110,7 +115,7 @@ int main(int argc, char** argv) {
     if (arg == "--data-dir" && i + 1 < argc) {
       dataDir = argv[++i];
     } else if ((arg == "--test-mail" || arg == "--set-mail-password" || arg == "--retry-mail" ||
-                arg == "--set-web-password") &&
+                arg == "--set-web-password" || arg == "--set-sip-password") &&
                command.empty()) {
       command = arg;
     } else {
@@ -120,7 +125,10 @@ int main(int argc, char** argv) {
   }
   if (!EnterDataDirectory(dataDir)) return 1;
   if (command == "--test-mail") return TestMail();
-  if (command == "--set-mail-password") return SetMailPassword();
+  if (command == "--set-mail-password")
+    return SetPassword("mail", parlavo::mail::kPasswordFile,
+                       [](const std::string& password) { return parlavo::mail::WriteMailPassword(password); });
+  if (command == "--set-sip-password") return SetPassword("SIP", parlavo::sip::kPasswordFile, parlavo::sip::WriteSipPassword);
   if (command == "--retry-mail") {
     std::printf("parlavod: %d refused mails will be sent again\n", parlavo::mail::MailSpool().RetryRefused());
     return 0;
