@@ -58,7 +58,7 @@ SipSettingsGroup::SipSettingsGroup(QWidget* parent) : QGroupBox(parent) {
   columns->addLayout(network, 1);
 
   registrar_ = ForKey(keys::kSipRegistrar.name, new QLineEdit(this));
-  registrar_->setPlaceholderText(QStringLiteral("sip:fritz.box"));
+  registrar_->setPlaceholderText(QStringLiteral("sip:192.168.1.1"));
   //% "Registrar:"
   AddKeyRow(account, qtTrId("x_sip_registrar"), registrar_);
   user_ = ForKey(keys::kSipUser.name, new QLineEdit(this));
@@ -162,7 +162,7 @@ QStringList SipSettingsGroup::Problems(bool chosen) const {
   const QString registrar = registrar_->text().trimmed();
   const QString proxy = outboundProxy_->text().trimmed();
   if (!registrar.isEmpty() && !IsSipUri(registrar))
-    //% "Registrar: write sip:host or sip:host:port, e.g. sip:fritz.box."
+    //% "Registrar: write sip:host or sip:host:port, e.g. sip:192.168.1.1."
     problems << qtTrId("x_sip_bad_registrar");
   if (!proxy.isEmpty() && !IsSipUri(proxy))
     //% "Outbound proxy: write sip:host or sip:host:port, or leave it empty."

@@ -77,6 +77,7 @@ class Child {
   void Kill(int sig) {
     if (pid_ > 0) kill(pid_, sig);
   }
+  pid_t Pid() const { return pid_; }
 
  private:
   pid_t pid_ = -1;

@@ -46,25 +46,27 @@ TEST_F(SipCallTest, WholeCallStoresTheCallersAudioAndTheCallerHearsTheWelcomeUnc
   // What was recorded is a stretch of what the caller sent, byte for byte.
   const std::string recorded = ReadFile(Data("CALL0001.ALW"));
   EXPECT_GE(recorded.size(), 8000u * 2) << "the caller's last two seconds at least";
-  EXPECT_NE(std::string::npos, voice.find(recorded)) << recorded.size() << " recorded bytes are no stretch of the "
-                                                     << "caller's voice";
-  EXPECT_NE(std::string::npos, caller.Heard().find(welcome)) << "the caller did not hear the welcome text unchanged";
+  EXPECT_TRUE(IsStretchOf(voice, recorded)) << recorded.size() << " recorded bytes are no stretch of the caller's voice";
+  EXPECT_NE(std::string::npos, caller.Heard().find(AsTheEngineCodesIt(welcome)))
+      << "the caller did not hear the welcome text unchanged";
 }
 
+// The default answer delay is long; the second caller's list entry has none.
 TEST_F(SipCallTest, CallerWhoCancelsDuringTheAnswerDelayLeavesAnUnansweredCallAndTheLineIsFreeAgain) {
   Config({{"default_answer_delay", "10"}});
+  WriteData("PARLAVO.NAM", "0301234|Ben|*|0|*|0|1|*|*\n");
   StartRegistered();
-  Baresip& caller = Agent("0891234567", NoiseBytes(2, 1));
-  caller.Dial(At("1234567"));
-  ASSERT_TRUE(caller.WaitEvent("CALL_RINGING", 10s)) << "180 Ringing during the answer delay\n" << proxy_->Log();
-  caller.HangUp();
-  ASSERT_TRUE(caller.WaitEvent("CALL_CLOSED", 5s));
-  EXPECT_EQ(1u, proxy_->Events("CANCEL").size());
+  Baresip& anna = Agent("0891234567", NoiseBytes(2, 1));
+  anna.Dial(At("1234567"));
+  ASSERT_TRUE(anna.WaitEvent("CALL_RINGING", 10s)) << "180 Ringing during the answer delay\n" << proxy_->Log();
+  anna.HangUp();
+  ASSERT_TRUE(anna.WaitEvent("CALL_CLOSED", 5s));
+  EXPECT_TRUE(proxy_->WaitForEvents("CANCEL", 1, 2s)) << proxy_->Log();
   ASSERT_TRUE(WaitForFile("CALL0001.IDX")) << Output("parlavod.err");
   EXPECT_EQ("0", Idx(1).at(3)) << "no message";
 
-  Config({{"default_answer_delay", "0"}});
-  EXPECT_TRUE(Answered(caller, "1234567")) << Output("parlavod.err");
+  Baresip& ben = Agent("0301234", NoiseBytes(2, 2));
+  EXPECT_TRUE(Answered(ben, "1234567")) << Output("parlavod.err");
 }
 
 // The port list picks calls by the number dialled (the account has several),
@@ -81,7 +83,7 @@ TEST_F(SipCallTest, PortListAndCallerListGoByNumber) {
   ASSERT_TRUE(anna.WaitEvent("CALL_CLOSED", 10s));
   ASSERT_TRUE(WaitForFile("CALL0001.IDX"));
   EXPECT_EQ("Anna", Idx(1).at(0));
-  EXPECT_EQ("12345", Idx(1).at(4));
+  EXPECT_EQ("Office", Idx(1).at(4)) << "the port of the number dialled";
   ASSERT_EQ(0, StopDaemon());
   EXPECT_FALSE(fs::exists(Data("CALL0002.IDX"))) << "calls not taken are not stored";
 }
@@ -152,7 +154,7 @@ TEST_F(SipCallTest, CallerWhoVanishesEndsTheCallAndTheRecordingIsStored) {
 // After a message the machine calls the callback number through the
 // registrar, which asks for the account's credentials first.
 TEST_F(SipCallTest, CallbackCallGoesThroughTheRegistrarWithAuthentication) {
-  Config({{"call_back_number", "0301234"}});
+  Config({{"call_back_number", "0301234"}, {"call_back_limit", "0"}});
   StartRegistered();
   Baresip& owner = Agent("0301234", Quiet(20), true);
   Baresip& caller = Agent("0891234567", NoiseBytes(3, 9));
@@ -166,34 +168,33 @@ TEST_F(SipCallTest, CallbackCallGoesThroughTheRegistrarWithAuthentication) {
 
 TEST_F(SipCallTest, OfferWithoutACommonCodecIsRefusedWith488) {
   StartRegistered();
-  Baresip& caller = Agent("0891234567", NoiseBytes(2, 1), false, "g722");
+  Baresip& caller = Agent("0891234567", NoiseBytes(2, 1), false, "G722/16000/1");
   caller.Dial(At("1234567"));
   const auto closed = caller.WaitEvent("CALL_CLOSED", 10s);
   ASSERT_TRUE(closed) << Output("parlavod.err");
   EXPECT_NE(std::string::npos, closed->find("488")) << *closed;
 }
 
-// An INVITE that does not come through the registrar is refused unless
-// direct calls are allowed.
+// An INVITE that does not come through the registrar (here: from another
+// loopback address) is refused unless direct calls are allowed.
 TEST_F(SipCallTest, DirectInviteIsRefusedUnlessAllowed) {
+  const auto contactPort = [this] {
+    std::smatch port;
+    const std::string contact = Field(proxy_->Events("REGISTER").back(), "contact");
+    return std::regex_search(contact, port, std::regex("@127\\.0\\.0\\.1:([0-9]+)")) ? port[1].str() : "0";
+  };
   StartRegistered();
-  const std::string contact = Field(proxy_->Events("REGISTER").back(), "contact");
-  std::smatch port;
-  ASSERT_TRUE(std::regex_search(contact, port, std::regex("@127\\.0\\.0\\.1:([0-9]+)"))) << contact;
-  const std::string direct = "sip:1234567@127.0.0.1:" + port[1].str();
-  Baresip& scanner = Agent("0891234567", NoiseBytes(2, 1));
-  scanner.Dial(direct);
+  Baresip& scanner = Agent("0891234567", NoiseBytes(2, 1), false, "pcma", "127.0.0.2");
+  scanner.Dial("sip:1234567@127.0.0.1:" + contactPort());
   const auto closed = scanner.WaitEvent("CALL_CLOSED", 10s);
   ASSERT_TRUE(closed);
-  EXPECT_EQ(std::string::npos, closed->find("CALL_ESTABLISHED"));
+  EXPECT_NE(std::string::npos, closed->find("403")) << *closed;
   ASSERT_EQ(0, StopDaemon());
-  EXPECT_FALSE(fs::exists(Data("CALL0001.IDX")));
+  EXPECT_FALSE(fs::exists(Data("CALL0001.IDX"))) << "a refused INVITE leaves no call";
 
   Config({{"sip_allow_direct_calls", "1"}});
   StartRegistered();
-  const std::string again = Field(proxy_->Events("REGISTER").back(), "contact");
-  ASSERT_TRUE(std::regex_search(again, port, std::regex("@127\\.0\\.0\\.1:([0-9]+)"))) << again;
-  scanner.Dial("sip:1234567@127.0.0.1:" + port[1].str());
+  scanner.Dial("sip:1234567@127.0.0.1:" + contactPort());
   EXPECT_TRUE(scanner.WaitEvent("CALL_ESTABLISHED", 10s)) << Output("parlavod.err");
 }
 

@@ -48,6 +48,28 @@ inline uint8_t LineByteOfDecoded(int16_t sample) {
   return it != inverse.end() ? it->second : audio::ReverseBits(audio::LinearToAlaw(sample));
 }
 
+// True when `recorded` is a stretch of `voice`, byte for byte; where it runs
+// past the end of the voice it holds silence (baresip sends silence from
+// the end of its file until the call ends).
+inline bool IsStretchOf(const std::string& voice, const std::string& recorded) {
+  constexpr size_t kPacket = 160;
+  if (recorded.size() < kPacket) return false;
+  const size_t at = voice.find(recorded.substr(0, kPacket));
+  if (at == std::string::npos) return false;
+  const size_t overlap = std::min(recorded.size(), voice.size() - at);
+  return recorded.compare(0, overlap, voice, at, overlap) == 0 &&
+         recorded.find_first_not_of('\xab', overlap) == std::string::npos;
+}
+
+// The line bytes the engine sends for a WAV file of the A-law values of
+// `lineBytes`: its coder rounds some of them to the neighbouring code.
+inline std::string AsTheEngineCodesIt(const std::string& lineBytes) {
+  std::string coded;
+  for (char b : lineBytes)
+    coded += static_cast<char>(audio::ReverseBits(audio::LinearToAlaw(audio::AlawToLinear(static_cast<uint8_t>(b)))));
+  return coded;
+}
+
 // Length of the common start of two byte strings (a count, not the bytes,
 // so that a failure does not print seconds of audio).
 inline size_t CommonPrefix(const std::string& a, const std::string& b) {
@@ -81,9 +103,9 @@ inline std::string Which(const std::string& program) {
   return program;
 }
 
-// True when something holds UDP `port` on 127.0.0.1.
-inline bool UdpPortTaken(int port) {
-  const int fd = socket(AF_INET, SOCK_DGRAM, 0);
+// True when something holds `port` on 127.0.0.1 (SOCK_DGRAM or SOCK_STREAM).
+inline bool PortTaken(int type, int port) {
+  const int fd = socket(AF_INET, type, 0);
   sockaddr_in a{};
   a.sin_family = AF_INET;
   a.sin_port = htons(static_cast<uint16_t>(port));
@@ -115,21 +137,29 @@ class Kamailio {
   Kamailio(const fs::path& dir, std::string accountUser) : dir_(dir), accountUser_(std::move(accountUser)) {}
   ~Kamailio() { Stop(); }
 
-  // Starts on a free port; false when it did not come up.
-  bool Start(const std::string& password = kSipPassword) {
-    port_ = FreePort();
+  // Starts on `port` (0: a free one), granting registrations of at most
+  // `maxExpires` seconds; false when it did not come up.
+  bool Start(const std::string& password = kSipPassword, int port = 0, int maxExpires = 3600) {
+    port_ = port ? port : FreePort();
     fs::create_directories(dir_);
     const std::string listen = "127.0.0.1:" + std::to_string(port_);
-    process_ = Child({Which("kamailio"), "-f", ConfigFile(), "-DD", "-E", "-Y", dir_.string(), "-w", dir_.string(), "-m",
+    // In a session of its own (setsid), so that Stop reaches every worker.
+    process_ = Child({Which("setsid"), Which("kamailio"), "-f", ConfigFile(), "-DD", "-E", "-Y", dir_.string(), "-w", dir_.string(), "-m",
                       "32", "-M", "8", "-l", "udp:" + listen, "-l", "tcp:" + listen, "-A",
-                      "ACCOUNT=\"" + accountUser_ + "\"", "-A", "PASSWORD=\"" + password + "\""},
+                      "ACCOUNT=\"" + accountUser_ + "\"", "-A", "PASSWORD=\"" + password + "\"", "-A",
+                      "MAX_EXPIRES=" + std::to_string(maxExpires)},
                      dir_ / "kamailio", dir_.string());
-    return WaitUntil([&] { return UdpPortTaken(port_); }, 10s);
+    return WaitUntil([&] { return PortTaken(SOCK_DGRAM, port_) && PortTaken(SOCK_STREAM, port_); }, 10s);
   }
+  // Ends it with all its workers (some outlive the main process), and waits
+  // until the port is free again.
   void Stop() {
     if (!process_.Running()) return;
+    const pid_t group = process_.Pid();
     process_.Kill(SIGTERM);
     process_.WaitExit(5s);
+    kill(-group, SIGKILL);
+    WaitUntil([&] { return !PortTaken(SOCK_DGRAM, port_) && !PortTaken(SOCK_STREAM, port_); }, 5s);
   }
 
   int Port() const { return port_; }
@@ -171,6 +201,7 @@ class Baresip {
     bool registers = false;         // registers and answers calls by itself
     std::string codecs = "pcma";    // audio codecs offered
     std::string password = kSipPassword;
+    std::string address = "127.0.0.1";  // another loopback address is another host
   };
 
   Baresip(const fs::path& dir, Options options) : dir_(dir), options_(std::move(options)) {}
@@ -180,8 +211,8 @@ class Baresip {
     fs::create_directories(dir_ / "rec");
     controlPort_ = FreePort();
     std::ofstream(dir_ / "config") << "poll_method epoll\n"
-                                   << "sip_listen 127.0.0.1:0\n"
-                                   << "net_interface 127.0.0.1\n"
+                                   << "sip_listen " << options_.address << ":0\n"
+                                   << "net_interface " << options_.address << "\n"
                                    << "call_local_timeout 60\n"
                                    << "audio_source aufile," << options_.voice << "\n"
                                    << "audio_player aubridge,nowhere\naudio_alert aubridge,nowhere\n"
@@ -376,13 +407,13 @@ class SipE2eTest : public E2eTest {
 
   // A baresip that plays `voice` (line bytes) and calls or takes calls as `user`.
   Baresip& Agent(const std::string& user, const std::string& voice, bool registers = false,
-                 const std::string& codecs = "pcma") {
+                 const std::string& codecs = "pcma", const std::string& address = "127.0.0.1") {
     const fs::path dir = root_.path() / ("baresip-" + user + "-" + std::to_string(agents_.size()));
     fs::create_directories(dir);
     std::ofstream(dir / "voice.wav", std::ios::binary) << WavOfLineBytes(voice);
     agents_.push_back(std::make_unique<Baresip>(
         dir, Baresip::Options{user, "127.0.0.1:" + std::to_string(proxy_->Port()), (dir / "voice.wav").string(),
-                              registers, codecs}));
+                              registers, codecs, kSipPassword, address}));
     const size_t registered = proxy_->Events("REGISTER user=" + user).size();
     EXPECT_TRUE(agents_.back()->Start()) << agents_.back()->Output();
     // It registers at once, often before the control socket is open.

@@ -35,5 +35,14 @@ TEST_F(SipPeersTest, BaresipCallsBaresipThroughKamailioWithAudioAndDigitsUnchang
   EXPECT_EQ("0891234567", Field(proxy_->Events("INVITE")[0], "from"));
 }
 
+// docs/scale.md shows the proxy configuration the tests run, in full.
+TEST(SipProxyConfigurationTest, ScaleDocumentShowsTheConfigurationInFull) {
+  const std::string config = ReadAll(Kamailio::ConfigFile());
+  ASSERT_FALSE(config.empty()) << Kamailio::ConfigFile();
+  const char* source = std::getenv("PARLAVO_SOURCE");
+  const std::string doc = ReadAll(fs::path(source ? source : ".") / "docs/scale.md");
+  EXPECT_NE(std::string::npos, doc.find("```\n" + config + "```")) << "docs/scale.md and docs/kamailio.cfg differ";
+}
+
 }  // namespace
 }  // namespace parlavo::e2e

@@ -53,8 +53,8 @@ TEST_F(SipTwoInstancesTest, SimultaneousCallsAreAnsweredOnePerInstanceAndABusyOn
   EXPECT_NE(callerOne, callerTwo);
   const std::string& voiceOne = callerOne == "0891111111" ? annaVoice : benVoice;
   const std::string& voiceTwo = callerTwo == "0891111111" ? annaVoice : benVoice;
-  EXPECT_NE(std::string::npos, voiceOne.find(ReadFile(Data("CALL0001.ALW"))));
-  EXPECT_NE(std::string::npos, voiceTwo.find(ReadFile(second / "CALL0001.ALW")));
+  EXPECT_TRUE(IsStretchOf(voiceOne, ReadFile(Data("CALL0001.ALW"))));
+  EXPECT_TRUE(IsStretchOf(voiceTwo, ReadFile(second / "CALL0001.ALW")));
 
   other.Kill(SIGTERM);
   EXPECT_EQ(0, other.WaitExit(15s));

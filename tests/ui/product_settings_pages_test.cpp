@@ -119,7 +119,7 @@ const std::vector<std::pair<const char*, const char*>> kStoredKeys = {
     {"parlavo_remote_control", "0"},
     {"parlavo_remote_failures_per_call", "0"},
     {"parlavo_remote_failures_per_day", "25"},
-    {"sip_registrar", "sip:fritz.box:5070"},
+    {"sip_registrar", "sip:192.168.1.1:5070"},
     {"sip_user", "620"},
     {"sip_auth_user", "anna620"},
     {"sip_display_name", "Anna"},
@@ -224,8 +224,8 @@ TEST_F(ProductPagesTest, LineDriverKeepsItsStoredValueWhileItsKindStaysChosen) {
                {7, 1, 0, 0},
                {3, 3, 1, 1},
                {3, 3, 4, 3},
-               {3, 3, 4, 4, "sip_registrar=sip:fritz.box\nsip_user=620\n"},
-               {4, 4, 4, 4, "sip_registrar=sip:fritz.box\nsip_user=620\n"},
+               {3, 3, 4, 4, "sip_registrar=sip:192.168.1.1\nsip_user=620\n"},
+               {4, 4, 4, 4, "sip_registrar=sip:192.168.1.1\nsip_user=620\n"},
                {4, 4, 0, 0}};
   for (const Case& c : cases) {
     dir_.Write("PARLAVO.CFG", "com_device=" + std::to_string(c.stored) + "\n" + c.account);
@@ -262,9 +262,9 @@ TEST_F(ProductPagesTest, InvalidValuesAreNotWrittenAndTheUserIsTold) {
       {{{"parlavo_com_devices", "ttyUSB0"}}, {{"parlavo_com_devices", ""}}},
       {{{"modem_search_from_com", "5"}, {"modem_search_to_com", "2"}},
        {{"modem_search_from_com", "1"}, {"modem_search_to_com", "8"}}},
-      {{{"sip_registrar", "http://fritz.box"}}, {{"sip_registrar", "sip:old.example"}}},
-      {{{"sip_registrar", "sip:fritz box"}}, {{"sip_registrar", "sip:old.example"}}},
-      {{{"sip_registrar", "sip:fritz.box:70000"}}, {{"sip_registrar", "sip:old.example"}}},
+      {{{"sip_registrar", "http://192.168.1.1"}}, {{"sip_registrar", "sip:old.example"}}},
+      {{{"sip_registrar", "sip:router box"}}, {{"sip_registrar", "sip:old.example"}}},
+      {{{"sip_registrar", "sip:192.168.1.1:70000"}}, {{"sip_registrar", "sip:old.example"}}},
       {{{"sip_outbound_proxy", "proxy.example.com"}}, {{"sip_outbound_proxy", "(missing)"}}},
       {{{"sip_local_address", "my host"}}, {{"sip_local_address", "(missing)"}}},
       {{{"sip_country_code", "+49"}}, {{"sip_country_code", "(missing)"}}},

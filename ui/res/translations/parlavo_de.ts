@@ -1286,8 +1286,8 @@ Möchten Sie sie trotzdem löschen?</translation>
         <translation>Anrufe annehmen, die nicht über den Registrar kommen</translation>
     </message>
     <message id="x_sip_bad_registrar">
-        <source>Registrar: write sip:host or sip:host:port, e.g. sip:fritz.box.</source>
-        <translation>Registrar: sip:host oder sip:host:port schreiben, z. B. sip:fritz.box.</translation>
+        <source>Registrar: write sip:host or sip:host:port, e.g. sip:192.168.1.1.</source>
+        <translation>Registrar: sip:host oder sip:host:port schreiben, z. B. sip:192.168.1.1.</translation>
     </message>
     <message id="x_sip_bad_proxy">
         <source>Outbound proxy: write sip:host or sip:host:port, or leave it empty.</source>

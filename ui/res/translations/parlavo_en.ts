@@ -1286,8 +1286,8 @@ Are you sure you want to delete them anyway?</translation>
         <translation>Take calls that do not come through the registrar</translation>
     </message>
     <message id="x_sip_bad_registrar">
-        <source>Registrar: write sip:host or sip:host:port, e.g. sip:fritz.box.</source>
-        <translation>Registrar: write sip:host or sip:host:port, e.g. sip:fritz.box.</translation>
+        <source>Registrar: write sip:host or sip:host:port, e.g. sip:192.168.1.1.</source>
+        <translation>Registrar: write sip:host or sip:host:port, e.g. sip:192.168.1.1.</translation>
     </message>
     <message id="x_sip_bad_proxy">
         <source>Outbound proxy: write sip:host or sip:host:port, or leave it empty.</source>

@@ -1286,8 +1286,8 @@ Are you sure you want to delete them anyway?</source>
         <translation>Aceptar llamadas que no llegan a través del registrador</translation>
     </message>
     <message id="x_sip_bad_registrar">
-        <source>Registrar: write sip:host or sip:host:port, e.g. sip:fritz.box.</source>
-        <translation>Registrador: escriba sip:host o sip:host:puerto, p. ej. sip:fritz.box.</translation>
+        <source>Registrar: write sip:host or sip:host:port, e.g. sip:192.168.1.1.</source>
+        <translation>Registrador: escriba sip:host o sip:host:puerto, p. ej. sip:192.168.1.1.</translation>
     </message>
     <message id="x_sip_bad_proxy">
         <source>Outbound proxy: write sip:host or sip:host:port, or leave it empty.</source>

@@ -1286,8 +1286,8 @@ Haluatko silti poistaa ne?</translation>
         <translation>Ota vastaan puhelut, jotka eivät tule rekisteröintipalvelimen kautta</translation>
     </message>
     <message id="x_sip_bad_registrar">
-        <source>Registrar: write sip:host or sip:host:port, e.g. sip:fritz.box.</source>
-        <translation>Rekisteröintipalvelin: kirjoita sip:palvelin tai sip:palvelin:portti, esim. sip:fritz.box.</translation>
+        <source>Registrar: write sip:host or sip:host:port, e.g. sip:192.168.1.1.</source>
+        <translation>Rekisteröintipalvelin: kirjoita sip:palvelin tai sip:palvelin:portti, esim. sip:192.168.1.1.</translation>
     </message>
     <message id="x_sip_bad_proxy">
         <source>Outbound proxy: write sip:host or sip:host:port, or leave it empty.</source>

@@ -1286,8 +1286,8 @@ Voulez-vous vraiment les supprimer quand même ?</translation>
         <translation>Accepter les appels qui ne passent pas par le registraire</translation>
     </message>
     <message id="x_sip_bad_registrar">
-        <source>Registrar: write sip:host or sip:host:port, e.g. sip:fritz.box.</source>
-        <translation>Registraire : écrivez sip:hôte ou sip:hôte:port, p. ex. sip:fritz.box.</translation>
+        <source>Registrar: write sip:host or sip:host:port, e.g. sip:192.168.1.1.</source>
+        <translation>Registraire : écrivez sip:hôte ou sip:hôte:port, p. ex. sip:192.168.1.1.</translation>
     </message>
     <message id="x_sip_bad_proxy">
         <source>Outbound proxy: write sip:host or sip:host:port, or leave it empty.</source>

@@ -1286,8 +1286,8 @@ Biztosan törli őket?</translation>
         <translation>Olyan hívások fogadása is, amelyek nem a regisztrációs szerveren át érkeznek</translation>
     </message>
     <message id="x_sip_bad_registrar">
-        <source>Registrar: write sip:host or sip:host:port, e.g. sip:fritz.box.</source>
-        <translation>Regisztrációs szerver: írja be így: sip:gép vagy sip:gép:port, pl. sip:fritz.box.</translation>
+        <source>Registrar: write sip:host or sip:host:port, e.g. sip:192.168.1.1.</source>
+        <translation>Regisztrációs szerver: írja be így: sip:gép vagy sip:gép:port, pl. sip:192.168.1.1.</translation>
     </message>
     <message id="x_sip_bad_proxy">
         <source>Outbound proxy: write sip:host or sip:host:port, or leave it empty.</source>

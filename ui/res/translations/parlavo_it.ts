@@ -1286,8 +1286,8 @@ Eliminarle comunque?</translation>
         <translation>Accetta chiamate che non passano dal registrar</translation>
     </message>
     <message id="x_sip_bad_registrar">
-        <source>Registrar: write sip:host or sip:host:port, e.g. sip:fritz.box.</source>
-        <translation>Registrar: scrivere sip:host o sip:host:porta, ad es. sip:fritz.box.</translation>
+        <source>Registrar: write sip:host or sip:host:port, e.g. sip:192.168.1.1.</source>
+        <translation>Registrar: scrivere sip:host o sip:host:porta, ad es. sip:192.168.1.1.</translation>
     </message>
     <message id="x_sip_bad_proxy">
         <source>Outbound proxy: write sip:host or sip:host:port, or leave it empty.</source>

@@ -1286,8 +1286,8 @@ Er du sikker på at du vil slette dem likevel?</translation>
         <translation>Ta imot anrop som ikke kommer via registraren</translation>
     </message>
     <message id="x_sip_bad_registrar">
-        <source>Registrar: write sip:host or sip:host:port, e.g. sip:fritz.box.</source>
-        <translation>Registrar: skriv sip:vert eller sip:vert:port, f.eks. sip:fritz.box.</translation>
+        <source>Registrar: write sip:host or sip:host:port, e.g. sip:192.168.1.1.</source>
+        <translation>Registrar: skriv sip:vert eller sip:vert:port, f.eks. sip:192.168.1.1.</translation>
     </message>
     <message id="x_sip_bad_proxy">
         <source>Outbound proxy: write sip:host or sip:host:port, or leave it empty.</source>

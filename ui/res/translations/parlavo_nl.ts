@@ -1286,8 +1286,8 @@ Weet u zeker dat u ze toch wilt verwijderen?</translation>
         <translation>Gesprekken aannemen die niet via de registrar komen</translation>
     </message>
     <message id="x_sip_bad_registrar">
-        <source>Registrar: write sip:host or sip:host:port, e.g. sip:fritz.box.</source>
-        <translation>Registrar: schrijf sip:host of sip:host:poort, bijv. sip:fritz.box.</translation>
+        <source>Registrar: write sip:host or sip:host:port, e.g. sip:192.168.1.1.</source>
+        <translation>Registrar: schrijf sip:host of sip:host:poort, bijv. sip:192.168.1.1.</translation>
     </message>
     <message id="x_sip_bad_proxy">
         <source>Outbound proxy: write sip:host or sip:host:port, or leave it empty.</source>
