@@ -42,12 +42,15 @@ TEST_F(SipRegistrationTest, RefusedRegistrationIsReportedOnceAndTriedAgain) {
   EXPECT_TRUE(proxy_->Events("REGISTER").empty());
 }
 
-// Nothing listens at the registrar's port until kamailio starts there.
+// Nothing listens at the registrar's port until kamailio starts there. Over
+// TCP the refused connection shows at once (over UDP only the transaction's
+// time-out of 32 s would).
 TEST_F(SipRegistrationTest, UnreachableRegistrarIsReportedOnceAndRegistersWhenItComesUp) {
+  Config({{"sip_transport", "tcp"}});
   proxy_->Stop();
   ASSERT_EQ(0, SetSipPassword(kSipPassword, Data("")));
   StartDaemon();
-  ASSERT_TRUE(WaitUntil([&] { return Output("parlavod.err").find("cannot be reached") != std::string::npos; }, 40s))
+  ASSERT_TRUE(WaitUntil([&] { return Output("parlavod.err").find("cannot be reached") != std::string::npos; }, 10s))
       << Output("parlavod.err") << Output("parlavod.out");
   ASSERT_TRUE(proxy_->Start(kSipPassword, proxy_->Port()));
   EXPECT_TRUE(proxy_->WaitForEvents("REGISTER", 1, 20s)) << Output("parlavod.err") << proxy_->Log();
