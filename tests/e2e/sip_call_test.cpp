@@ -29,10 +29,10 @@ class SipCallTest : public SipE2eTest {
 };
 
 TEST_F(SipCallTest, WholeCallStoresTheCallersAudioAndTheCallerHearsTheWelcomeUnchanged) {
-  const std::string welcome = NoiseBytes(0.6, 3);
+  const std::string welcome = NoiseBytes(2.5, 3);  // longer than the transmit window
   WriteData("welcome.wav", WavOfLineBytes(welcome));
   StartRegistered();
-  const std::string voice = NoiseBytes(4, 11);
+  const std::string voice = NoiseBytes(6, 11);
   Baresip& caller = Agent("0891234567", voice);
   ASSERT_TRUE(Answered(caller, "1234567")) << Output("parlavod.err") << proxy_->Log();
   ASSERT_TRUE(caller.WaitEvent("CALL_CLOSED", 15s)) << "the caller hangs up when its voice ends";
