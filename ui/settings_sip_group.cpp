@@ -75,25 +75,22 @@ SipSettingsGroup::SipSettingsGroup(QWidget* parent) : QGroupBox(parent) {
   displayName_ = ForKey(keys::kSipDisplayName.name, new QLineEdit(this));
   //% "Display name:"
   AddKeyRow(account, qtTrId("x_sip_display_name"), displayName_);
-  countryCode_ = ForKey(keys::kSipCountryCode.name, new QLineEdit(this));
-  //% "Country code:"
-  AddKeyRow(account, qtTrId("x_sip_country_code"), countryCode_);
+  expiry_ = ForKey(keys::kSipExpiry.name, NewSecondsBox(60, kLongestExpiry, this));
+  //% "Registration lasts:"
+  AddKeyRow(account, qtTrId("x_sip_expiry"), expiry_);
+  //% "Check the server's certificate (TLS)"
+  tlsVerify_ = ForKey(keys::kSipTlsVerify.name, new QCheckBox(qtTrId("x_sip_tls_verify"), this));
+  AddKeyRow(account, tlsVerify_);
 
   transport_ = ForKey(keys::kSipTransport.name, new QComboBox(this));
   for (const char* name : {"udp", "tcp", "tls"}) transport_->addItem(QString(name).toUpper(), QString(name));
   //% "Transport:"
   AddKeyRow(network, qtTrId("x_sip_transport"), transport_);
-  //% "Check the server's certificate (TLS)"
-  tlsVerify_ = ForKey(keys::kSipTlsVerify.name, new QCheckBox(qtTrId("x_sip_tls_verify"), this));
-  AddKeyRow(network, tlsVerify_);
   outboundProxy_ = ForKey(keys::kSipOutboundProxy.name, new QLineEdit(this));
   //% "None"
   outboundProxy_->setPlaceholderText(qtTrId("x_sip_none"));
   //% "Outbound proxy:"
   AddKeyRow(network, qtTrId("x_sip_outbound_proxy"), outboundProxy_);
-  expiry_ = ForKey(keys::kSipExpiry.name, NewSecondsBox(60, kLongestExpiry, this));
-  //% "Registration lasts:"
-  AddKeyRow(network, qtTrId("x_sip_expiry"), expiry_);
   localAddress_ = ForKey(keys::kSipLocalAddress.name, new QLineEdit(this));
   //% "Any"
   localAddress_->setPlaceholderText(qtTrId("x_sip_any_address"));
@@ -118,6 +115,9 @@ SipSettingsGroup::SipSettingsGroup(QWidget* parent) : QGroupBox(parent) {
   mediaTimeout_ = ForKey(keys::kSipMediaTimeout.name, NewSecondsBox(1, kLongestMediaTimeout, this));
   //% "End a call without audio after:"
   AddKeyRow(network, qtTrId("x_sip_media_timeout"), mediaTimeout_);
+  countryCode_ = ForKey(keys::kSipCountryCode.name, new QLineEdit(this));
+  //% "Country code:"
+  AddKeyRow(network, qtTrId("x_sip_country_code"), countryCode_);
   //% "Take calls that do not come through the registrar"
   allowDirect_ = ForKey(keys::kSipAllowDirectCalls.name, new QCheckBox(qtTrId("x_sip_allow_direct"), this));
   AddKeyRow(network, allowDirect_);
