@@ -20,6 +20,14 @@ void RtcpHandler(const struct sa*, struct rtcp_msg*, void*) {}
 
 bool SameHost(const struct sa* a, const struct sa* b) { return sa_cmp(a, b, SA_ADDR); }
 
+// Whether the peer offers (or answered) the static payload type `id`
+// ("8" PCMA, "0" PCMU), which needs no rtpmap line.
+bool PeerHas(const struct sdp_media* media, const char* id) {
+  if (!sa_port(sdp_media_raddr(media))) return false;
+  const struct sdp_format* format = sdp_media_format(media, false, id, -1, nullptr, -1, -1);
+  return format && format->sup;
+}
+
 }  // namespace
 
 // An RTP port from the range, and our SDP: PCMA, PCMU, telephone events, 20 ms.
@@ -57,10 +65,10 @@ bool SipLine::TakeAnswer(Call& call, struct mbuf* body) {
 // PCMA when the peer has it, else PCMU; only the codec chosen is answered.
 // The peer's direction says whether audio flows each way (hold).
 bool SipLine::ChooseCodec(Call& call) {
-  const bool pcma = sdp_media_rformat(call.media, "PCMA") != nullptr;
-  if (!pcma && !sdp_media_rformat(call.media, "PCMU")) return false;
+  const bool pcma = PeerHas(call.media, "8");
+  if (!pcma && !PeerHas(call.media, "0")) return false;
   call.codec = pcma ? Codec::kPcma : Codec::kPcmu;
-  if (struct sdp_format* other = sdp_media_format(call.media, true, nullptr, -1, pcma ? "PCMU" : "PCMA", -1, -1))
+  if (struct sdp_format* other = sdp_media_format(call.media, true, pcma ? "0" : "8", -1, nullptr, -1, -1))
     other->sup = false;
   const struct sdp_format* events = sdp_media_rformat(call.media, "telephone-event");
   call.eventPt = events ? events->pt : -1;
