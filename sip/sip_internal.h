@@ -139,7 +139,7 @@ class SipLine final : public engine::LineDriver {
   void OnSipClosed();
 
  private:
-  enum Queued : int { kQueueHangUp = 1, kQueueRecordTimer, kQueueStop, kQueueRegister };
+  enum Queued : int { kQueueHangUp = 1, kQueueRecordTimer, kQueueStop, kQueueRegister, kQueueDropRegistration };
 
   // Thread and queue (sip_line.cpp).
   void Run(std::promise<std::string> started);

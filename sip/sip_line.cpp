@@ -275,6 +275,9 @@ void SipLine::OnQueued(int id) {
       return BeginStop();
     case kQueueRegister:
       return Register();
+    case kQueueDropRegistration:  // a failed one, so that libre does not retry it on its own schedule
+      registration_ = static_cast<struct sipreg*>(mem_deref(registration_));
+      return;
     default:
       return;
   }

@@ -21,6 +21,7 @@ struct LineEvents {
   std::condition_variable changed;
   std::vector<int> codes;
   std::vector<engine::CallInfo> offers;
+  std::vector<std::string> texts;  // of EV_WARNING, EV_ERROR, EV_FATAL
   std::string keys;
   std::vector<uint8_t> received;
   std::deque<std::vector<uint8_t>> toSend;  // blocks sent on EV_TX_READY
@@ -30,6 +31,8 @@ struct LineEvents {
     std::lock_guard lock(mutex);
     codes.push_back(code);
     if (code == engine::EV_CALL_OFFERED) offers.push_back(*static_cast<const engine::CallInfo*>(payload));
+    if (code == engine::EV_WARNING || code == engine::EV_ERROR || code == engine::EV_FATAL)
+      texts.emplace_back(static_cast<const char*>(payload));
     if (code == engine::EV_DTMF_KEY) keys += *static_cast<const char*>(payload);
     if (code == engine::EV_AUDIO_IN && line->LineHasAudio()) {
       std::vector<uint8_t> buffer(engine::kRxBufferBytes);
@@ -59,16 +62,19 @@ struct LineEvents {
 
 class SipLineTest : public ::testing::Test {
  protected:
-  void Open(const std::string& settings = "") {
-    dir_.Write("PARLAVO.CFG", "com_device=4\nsip_registrar=sip:127.0.0.1:" + std::to_string(peer_.SipPort()) +
+  void Open(const std::string& settings = "", bool registered = true) {
+    // The test's own settings first: the first line of a key counts.
+    dir_.Write("PARLAVO.CFG", settings + "com_device=4\nsip_registrar=sip:127.0.0.1:" + std::to_string(peer_.SipPort()) +
                                   "\nsip_user=parlavo\nsip_local_port=0\ndefault_answer_delay=0\nfilename_log=parlavo.log\n"
-                                  "wave_play_ringring=0\n" + settings);
+                                  "wave_play_ringring=0\n");
     line_ = std::make_unique<SipLine>(Link());
     events_.line = line_.get();
     ASSERT_EQ(line_->LineOpen([this](int code, const void* payload) { events_.Record(code, payload); }), 0);
     line_->LineListen(1);
     peer_.SetTarget(line_->LocalPort());
-    ASSERT_TRUE(peer_.WaitRequest("REGISTER"));
+    if (registered) {
+      ASSERT_TRUE(peer_.WaitRequest("REGISTER"));
+    }
   }
   // Closing unregisters: the peer answers meanwhile, so the close does not wait out its grace.
   void TearDown() override {

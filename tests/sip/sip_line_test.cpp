@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "audio/g711.h"
+#include "platform/clock.h"
 #include "sip/payload_codec.h"
 #include "tests/sip/sip_line_fixture.h"
 
@@ -132,6 +133,7 @@ TEST_F(SipLineTest, KeysFromTelephoneEventsAndInfo) {
       peer_.SendRtp({101, i == 0, seq++, 8000u * (event + 1), 5, {event, uint8_t(end ? 0x8A : 0x0A), 0, 160}, {}});
     }
   }
+  ASSERT_TRUE(events_.WaitFor(EV_DTMF_KEY, 2));  // RTP and SIP come on two sockets: one after the other
   peer_.Info("keys", "application/dtmf-relay", "Signal=7\r\nDuration=160\r\n");
   EXPECT_EQ(peer_.WaitResponse("keys"), 200);
   ASSERT_TRUE(events_.WaitFor(EV_DTMF_KEY, 3));
@@ -151,6 +153,35 @@ TEST_F(SipLineTest, HangUpAndVanishedCallerSendBye) {
   Connect("vanish");
   EXPECT_TRUE(peer_.WaitRequest("BYE", 4s));
   ASSERT_TRUE(events_.WaitFor(EV_CALL_ENDED, 2));
+}
+
+// A refused registration is told once and tried again after growing pauses
+// (of the clock service, run fast here) until it succeeds; a registrar that
+// never answers is told as unreachable; settings that cannot work stop the start.
+TEST_F(SipLineTest, RefusedRegistrationIsToldOnceAndRetried) {
+  os::TestClock fast(1000);
+  os::SetClock(&fast);
+  peer_.registerAnswer = 403;
+  Open("", false);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(peer_.WaitRequest("REGISTER"));
+  peer_.registerAnswer = 200;
+  EXPECT_TRUE(peer_.WaitRequest("REGISTER"));
+  std::this_thread::sleep_for(100ms);
+  os::SetClock(nullptr);
+  std::lock_guard lock(events_.mutex);
+  ASSERT_EQ(events_.texts.size(), 1u);
+  EXPECT_NE(events_.texts[0].find("SIPAPI: The registrar sip:127.0.0.1:"), std::string::npos) << events_.texts[0];
+  EXPECT_NE(events_.texts[0].find("refused the registration of parlavo (403 Refused)"), std::string::npos);
+}
+
+TEST_F(SipLineTest, SettingsThatCannotWorkStopTheStart) {
+  dir_.Write("PARLAVO.CFG", "sip_user=parlavo\n");
+  SipLine line(Link());
+  std::string text;
+  EXPECT_EQ(line.LineOpen([&](int code, const void* payload) {
+    if (code == engine::EV_FATAL) text = static_cast<const char*>(payload);
+  }), 1);
+  EXPECT_EQ(text, "SIPAPI: No registrar is set (sip_registrar, e.g. sip:192.168.178.1).\nShutting down.");
 }
 
 }  // namespace

@@ -122,10 +122,11 @@ std::optional<std::string> SipPeer::ReceiveSip(std::chrono::milliseconds timeout
 
 // Requests of the back end: REGISTER gets 200, BYE and others 200 too.
 void SipPeer::Answer(const std::string& request) {
-  std::string response = "SIP/2.0 200 OK\r\n";
+  const bool refused = request.starts_with("REGISTER") && registerAnswer != 200;
+  std::string response = refused ? "SIP/2.0 " + std::to_string(registerAnswer) + " Refused\r\n" : "SIP/2.0 200 OK\r\n";
   for (const char* name : {"Via", "From", "To", "Call-ID", "CSeq"})
     response += std::string(name) + ": " + Header(request, name) + "\r\n";
-  if (request.starts_with("REGISTER")) response += "Contact: " + Header(request, "Contact") + ";expires=600\r\n";
+  if (request.starts_with("REGISTER") && !refused) response += "Contact: " + Header(request, "Contact") + ";expires=600\r\n";
   SendRaw(response + "Content-Length: 0\r\n\r\n");
 }
 

@@ -36,6 +36,8 @@ class SipPeer {
   void SetTarget(uint16_t backEndSipPort) { target_ = backEndSipPort; }
   // The user of the request URI of requests to the back end (the number dialled).
   std::string requestUser = "parlavo";
+  // The answer to REGISTER: 200, or a refusal such as 403.
+  int registerAnswer = 200;
 
   // Sends a request or raw bytes to the back end's SIP port.
   void SendRaw(const std::string& bytes);
