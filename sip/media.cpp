@@ -72,9 +72,10 @@ bool SipLine::ChooseCodec(Call& call) {
     other->sup = false;
   const struct sdp_format* events = sdp_media_rformat(call.media, "telephone-event");
   call.eventPt = events ? events->pt : -1;
-  const enum sdp_dir remote = sdp_media_rdir(call.media);
-  call.sending = (remote & SDP_RECVONLY) && sa_isset(sdp_media_raddr(call.media), SA_ALL);
-  call.receiving = (remote & SDP_SENDONLY) != 0;
+  // libre keeps the peer's direction as seen from our side: its sendonly is our recvonly.
+  const enum sdp_dir allowed = sdp_media_rdir(call.media);
+  call.sending = (allowed & SDP_SENDONLY) && sa_isset(sdp_media_raddr(call.media), SA_ALL);
+  call.receiving = (allowed & SDP_RECVONLY) != 0;
   return true;
 }
 

@@ -155,6 +155,30 @@ TEST_F(SipLineTest, HangUpAndVanishedCallerSendBye) {
   ASSERT_TRUE(events_.WaitFor(EV_CALL_ENDED, 2));
 }
 
+// Re-INVITEs: hold (sendonly) stops our audio and is answered recvonly;
+// resuming with PCMU only switches the codec.
+TEST_F(SipLineTest, ReInviteHoldsAndChangesTheCodec) {
+  Open();
+  Connect("hold");
+  ASSERT_TRUE(peer_.ReceiveRtp(1s));
+  peer_.ReInvite("hold", "8 101", "sendonly");
+  ASSERT_EQ(peer_.WaitResponse("hold"), 200);
+  EXPECT_NE(peer_.LastResponse().find("a=recvonly"), std::string::npos) << peer_.LastResponse();
+  peer_.Ack("hold");
+  while (peer_.ReceiveRtp(100ms)) {
+  }
+  EXPECT_FALSE(peer_.ReceiveRtp(300ms));
+  peer_.ReInvite("hold", "0 101", "sendrecv");
+  ASSERT_EQ(peer_.WaitResponse("hold"), 200);
+  EXPECT_NE(peer_.LastResponse().find("m=audio " + std::to_string(peer_.RemoteRtpPort()) + " RTP/AVP 0 101"),
+            std::string::npos) << peer_.LastResponse();
+  peer_.Ack("hold");
+  const auto packet = peer_.ReceiveRtp(1s);
+  ASSERT_TRUE(packet);
+  EXPECT_EQ(packet->pt, 0);
+  EXPECT_EQ(events_.CallEvents(), (std::vector<int>{EV_CALL_OFFERED, EV_CONNECTED}));
+}
+
 // A refused registration is told once and tried again after growing pauses
 // (of the clock service, run fast here) until it succeeds; a registrar that
 // never answers is told as unreachable; settings that cannot work stop the start.

@@ -68,14 +68,7 @@ void SipPeer::Invite(const std::string& callId, const std::string& from, const s
                      const std::string& extraHeaders) {
   toTag_.clear();
   cseq_ = 1;
-  std::string sdp;
-  if (!codecs.empty()) {
-    sdp = "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=-\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\nm=audio " +
-          std::to_string(rtpPort_) + " RTP/AVP " + codecs + "\r\n";
-    if (codecs.find("101") != std::string::npos)
-      sdp += "a=rtpmap:101 telephone-event/8000\r\na=fmtp:101 0-15\r\n";
-    sdp += "a=ptime:20\r\na=sendrecv\r\n";
-  }
+  const std::string sdp = codecs.empty() ? std::string() : Sdp(codecs, "sendrecv");
   std::string request = Dialog(callId, "INVITE", cseq_);
   request.replace(request.find("Call-ID"), 0, "From: " + from + ";tag=peer" + callId + "\r\n");
   request += "Contact: <sip:peer@127.0.0.1:" + std::to_string(sipPort_) + ">\r\n" + extraHeaders;
@@ -84,8 +77,24 @@ void SipPeer::Invite(const std::string& callId, const std::string& from, const s
   SendRaw(request);
 }
 
+std::string SipPeer::Sdp(const std::string& codecs, const std::string& direction) const {
+  std::string sdp = "v=0\r\no=- 1 " + std::to_string(cseq_) + " IN IP4 127.0.0.1\r\ns=-\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\n" +
+                    "m=audio " + std::to_string(rtpPort_) + " RTP/AVP " + codecs + "\r\n";
+  if (codecs.find("101") != std::string::npos) sdp += "a=rtpmap:101 telephone-event/8000\r\na=fmtp:101 0-15\r\n";
+  return sdp + "a=ptime:20\r\na=" + direction + "\r\n";
+}
+
+void SipPeer::ReInvite(const std::string& callId, const std::string& codecs, const std::string& direction) {
+  const std::string sdp = Sdp(codecs, direction);
+  std::string request = Dialog(callId, "INVITE", ++cseq_);
+  request.replace(request.find("Call-ID"), 0, "From: <sip:peer@127.0.0.1>;tag=peer" + callId + "\r\n");
+  request.replace(request.find("To: <sip:parlavo@127.0.0.1>") + 27, 0, ";tag=" + toTag_);
+  request += "Contact: <sip:peer@127.0.0.1:" + std::to_string(sipPort_) + ">\r\nContent-Type: application/sdp\r\n";
+  SendRaw(request + "Content-Length: " + std::to_string(sdp.size()) + "\r\n\r\n" + sdp);
+}
+
 void SipPeer::Ack(const std::string& callId) {
-  std::string request = Dialog(callId, "ACK", 1);
+  std::string request = Dialog(callId, "ACK", cseq_);  // the CSeq of the INVITE it acknowledges
   request.replace(request.find("Call-ID"), 0, "From: <sip:peer@127.0.0.1>;tag=peer" + callId + "\r\n");
   SendRaw(request + "Content-Length: 0\r\n\r\n");
 }

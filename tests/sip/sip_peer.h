@@ -44,6 +44,8 @@ class SipPeer {
   // INVITE with an SDP offer of `codecs` (e.g. "8 0 101"); empty: no SDP.
   void Invite(const std::string& callId, const std::string& from, const std::string& codecs = "8 0 101",
               const std::string& extraHeaders = "");
+  // A re-INVITE in the dialog with `codecs` and the SDP direction `direction` (sendonly: hold).
+  void ReInvite(const std::string& callId, const std::string& codecs, const std::string& direction);
   void Ack(const std::string& callId);
   void Cancel(const std::string& callId);
   void Bye(const std::string& callId);
@@ -66,6 +68,7 @@ class SipPeer {
   std::optional<std::string> ReceiveSip(std::chrono::milliseconds timeout);
   void Answer(const std::string& request);
   std::string Dialog(const std::string& callId, const std::string& method, int cseq);
+  std::string Sdp(const std::string& codecs, const std::string& direction) const;
 
   int sipSocket_ = -1;
   int rtpSocket_ = -1;
