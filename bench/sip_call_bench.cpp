@@ -81,7 +81,7 @@ class Bench : public parlavo::sip::test::SipLineTest {
 
   void Playback() {
     std::vector<uint8_t> block(1024, 0x55);
-    for (int i = 0; i < 8 * 62; ++i) events_.toSend.push_back(block);  // 62 s of audio
+    for (int i = 0; i < 8 * 62; ++i) events_.Send(block);  // 62 s of audio
     const long idleKb = ResidentKb();
     Connect("playback");
     const long callKb = ResidentKb();

@@ -45,6 +45,10 @@ struct LineEvents {
     }
     changed.notify_all();
   }
+  void Send(std::vector<uint8_t> block) {
+    std::lock_guard lock(mutex);
+    toSend.push_back(std::move(block));
+  }
   // Waits until `code` was raised `count` times.
   bool WaitFor(int code, int count = 1, std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
     std::unique_lock lock(mutex);

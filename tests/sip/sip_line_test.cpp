@@ -27,7 +27,7 @@ TEST_P(AudioTest, BothWaysByteForByteThenByeEndsTheCall) {
   const bool pcma = std::string(GetParam()).starts_with("8");
   std::vector<uint8_t> welcome(3 * 1024);
   std::iota(welcome.begin(), welcome.end(), 0);
-  for (size_t i = 0; i < welcome.size(); i += 1024) events_.toSend.emplace_back(welcome.begin() + i, welcome.begin() + i + 1024);
+  for (size_t i = 0; i < welcome.size(); i += 1024) events_.Send({welcome.begin() + i, welcome.begin() + i + 1024});
   Connect("audio", GetParam(), "P-Asserted-Identity: <tel:+49-89-555>\r\n");
 
   std::vector<uint8_t> heard;
