@@ -1,6 +1,7 @@
 #include <netinet/in.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/clock.h"
 #include "sip/libre.h"
@@ -18,7 +19,6 @@ void RtpHandler(const struct sa* source, const struct rtp_header* header, struct
 }
 void RtcpHandler(const struct sa*, struct rtcp_msg*, void*) {}
 
-bool SameHost(const struct sa* a, const struct sa* b) { return sa_cmp(a, b, SA_ADDR); }
 
 // Whether the peer offers (or answered) the static payload type `id`
 // ("8" PCMA, "0" PCMU), which needs no rtpmap line.
@@ -76,6 +76,7 @@ bool SipLine::ChooseCodec(Call& call) {
   const enum sdp_dir allowed = sdp_media_rdir(call.media);
   call.sending = (allowed & SDP_SENDONLY) && sa_isset(sdp_media_raddr(call.media), SA_ALL);
   call.receiving = (allowed & SDP_RECVONLY) != 0;
+  call.latched = false;
   return true;
 }
 
@@ -110,12 +111,22 @@ void SipLine::StartMedia(Call& call) {
   call.txTimestamp = rand_u32();
 }
 
-// Received RTP from the peer's address: telephone events become keys,
-// audio goes through the jitter buffer to the engine as line bytes.
+// Received RTP: the first source after the answer (or a new offer) is
+// latched and the stream taken from it only (a peer behind NAT or with
+// several addresses sends from another address than its SDP names).
+// Telephone events become keys, audio goes through the jitter buffer to
+// the engine as line bytes.
 void SipLine::OnRtp(const struct sa* source, const struct rtp_header* header, struct mbuf* payload) {
   if (!call_ || call_->phase != Phase::kConnected || !connected_) return;
   Call& call = *call_;
-  if (!SameHost(source, sdp_media_raddr(call.media))) return;
+  static_assert(sizeof(struct sa) <= sizeof(call.source));
+  if (!call.latched) {
+    call.source.fill(0);
+    std::memcpy(call.source.data(), source, sizeof(struct sa));
+    call.latched = true;
+  } else if (!sa_cmp(reinterpret_cast<const struct sa*>(call.source.data()), source, SA_ALL)) {
+    return;
+  }
   call.lastRtpMs = Now();
   if (!call.ssrcKnown || call.ssrc != header->ssrc) call.jitter.Reset();
   call.ssrcKnown = true;

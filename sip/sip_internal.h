@@ -93,6 +93,8 @@ struct Call {
   int64_t recordDeadlineMs = -1;
   int64_t lastRtpMs = 0;
 
+  bool latched = false;  // the address RTP is taken from is known
+  std::array<uint8_t, 32> source{};  // that address (struct sa bytes, compared whole)
   JitterBuffer jitter;
   int ticksWithoutAudio = 0;
   bool ssrcKnown = false;
