@@ -16,6 +16,7 @@ packages=(
   libcpp-httplib-dev libsodium-dev libssl-dev
   chromium
   trayer dbus-daemon  # a tray for the screenshots, a session bus for a test
+  libre-dev  # the SIP line's stack
   # The SIP line's test peers: a registrar and proxy, and a SIP user agent.
   kamailio baresip-core
 )

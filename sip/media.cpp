@@ -1,6 +1,7 @@
 #include <netinet/in.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/clock.h"
 #include "sip/libre.h"
@@ -18,7 +19,14 @@ void RtpHandler(const struct sa* source, const struct rtp_header* header, struct
 }
 void RtcpHandler(const struct sa*, struct rtcp_msg*, void*) {}
 
-bool SameHost(const struct sa* a, const struct sa* b) { return sa_cmp(a, b, SA_ADDR); }
+
+// Whether the peer offers (or answered) the static payload type `id`
+// ("8" PCMA, "0" PCMU), which needs no rtpmap line.
+bool PeerHas(const struct sdp_media* media, const char* id) {
+  if (!sa_port(sdp_media_raddr(media))) return false;
+  const struct sdp_format* format = sdp_media_format(media, false, id, -1, nullptr, -1, -1);
+  return format && format->sup;
+}
 
 }  // namespace
 
@@ -57,16 +65,18 @@ bool SipLine::TakeAnswer(Call& call, struct mbuf* body) {
 // PCMA when the peer has it, else PCMU; only the codec chosen is answered.
 // The peer's direction says whether audio flows each way (hold).
 bool SipLine::ChooseCodec(Call& call) {
-  const bool pcma = sdp_media_rformat(call.media, "PCMA") != nullptr;
-  if (!pcma && !sdp_media_rformat(call.media, "PCMU")) return false;
+  const bool pcma = PeerHas(call.media, "8");
+  if (!pcma && !PeerHas(call.media, "0")) return false;
   call.codec = pcma ? Codec::kPcma : Codec::kPcmu;
-  if (struct sdp_format* other = sdp_media_format(call.media, true, nullptr, -1, pcma ? "PCMU" : "PCMA", -1, -1))
+  if (struct sdp_format* other = sdp_media_format(call.media, true, pcma ? "0" : "8", -1, nullptr, -1, -1))
     other->sup = false;
   const struct sdp_format* events = sdp_media_rformat(call.media, "telephone-event");
   call.eventPt = events ? events->pt : -1;
-  const enum sdp_dir remote = sdp_media_rdir(call.media);
-  call.sending = (remote & SDP_RECVONLY) && sa_isset(sdp_media_raddr(call.media), SA_ALL);
-  call.receiving = (remote & SDP_SENDONLY) != 0;
+  // libre keeps the peer's direction as seen from our side: its sendonly is our recvonly.
+  const enum sdp_dir allowed = sdp_media_rdir(call.media);
+  call.sending = (allowed & SDP_SENDONLY) && sa_isset(sdp_media_raddr(call.media), SA_ALL);
+  call.receiving = (allowed & SDP_RECVONLY) != 0;
+  call.latched = false;
   return true;
 }
 
@@ -101,12 +111,22 @@ void SipLine::StartMedia(Call& call) {
   call.txTimestamp = rand_u32();
 }
 
-// Received RTP from the peer's address: telephone events become keys,
-// audio goes through the jitter buffer to the engine as line bytes.
+// Received RTP: the first source after the answer (or a new offer) is
+// latched and the stream taken from it only (a peer behind NAT or with
+// several addresses sends from another address than its SDP names).
+// Telephone events become keys, audio goes through the jitter buffer to
+// the engine as line bytes.
 void SipLine::OnRtp(const struct sa* source, const struct rtp_header* header, struct mbuf* payload) {
   if (!call_ || call_->phase != Phase::kConnected || !connected_) return;
   Call& call = *call_;
-  if (!SameHost(source, sdp_media_raddr(call.media))) return;
+  static_assert(sizeof(struct sa) <= sizeof(call.source));
+  if (!call.latched) {
+    call.source.fill(0);
+    std::memcpy(call.source.data(), source, sizeof(struct sa));
+    call.latched = true;
+  } else if (!sa_cmp(reinterpret_cast<const struct sa*>(call.source.data()), source, SA_ALL)) {
+    return;
+  }
   call.lastRtpMs = Now();
   if (!call.ssrcKnown || call.ssrc != header->ssrc) call.jitter.Reset();
   call.ssrcKnown = true;

@@ -91,6 +91,7 @@ void SipLine::OnRegisterResponse(int err, const struct sip_msg* msg) {
 void SipLine::RegistrationFailed(const std::string& text) {
   if (!registrationReported_) RaiseText(engine::EV_ERROR, text);
   registrationReported_ = true;
+  Post(kQueueDropRegistration);  // not from inside libre's handler of this registration
   ScheduleRegister();
 }
 

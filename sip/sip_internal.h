@@ -93,6 +93,8 @@ struct Call {
   int64_t recordDeadlineMs = -1;
   int64_t lastRtpMs = 0;
 
+  bool latched = false;  // the address RTP is taken from is known
+  std::array<uint8_t, 32> source{};  // that address (struct sa bytes, compared whole)
   JitterBuffer jitter;
   int ticksWithoutAudio = 0;
   bool ssrcKnown = false;
@@ -139,7 +141,7 @@ class SipLine final : public engine::LineDriver {
   void OnSipClosed();
 
  private:
-  enum Queued : int { kQueueHangUp = 1, kQueueRecordTimer, kQueueStop, kQueueRegister };
+  enum Queued : int { kQueueHangUp = 1, kQueueRecordTimer, kQueueStop, kQueueRegister, kQueueDropRegistration };
 
   // Thread and queue (sip_line.cpp).
   void Run(std::promise<std::string> started);

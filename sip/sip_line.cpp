@@ -9,6 +9,10 @@
 #include "config/config_store.h"
 #include "platform/clock.h"
 #include "sip/libre.h"
+// For dbg_init only: libre's debug header wants a module name and level.
+#define DEBUG_MODULE "parlavo_sip"
+#define DEBUG_LEVEL 0
+#include <re_dbg.h>
 #include "sip/sip_internal.h"
 #include "sip/sip_line.h"
 
@@ -31,11 +35,16 @@ bool RequestHandler(const struct sip_msg* msg, void* arg) {
 }
 
 // libre's global start (random numbers, OpenSSL), once per process; each
-// back end thread then has a loop of its own.
+// back end thread then has a loop of its own. libre's warnings stay quiet:
+// anyone can send the malformed packets they are about. (Its SIP transport
+// still writes one line per undecodable SIP packet to standard error.)
 int StartLibre() {
   static std::once_flag once;
   static int result = 0;
-  std::call_once(once, [] { result = libre_init(); });
+  std::call_once(once, [] {
+    dbg_init(DBG_ERR, DBG_NONE);
+    result = libre_init();
+  });
   return result;
 }
 
@@ -266,6 +275,9 @@ void SipLine::OnQueued(int id) {
       return BeginStop();
     case kQueueRegister:
       return Register();
+    case kQueueDropRegistration:  // a failed one, so that libre does not retry it on its own schedule
+      registration_ = static_cast<struct sipreg*>(mem_deref(registration_));
+      return;
     default:
       return;
   }
