@@ -91,6 +91,11 @@ struct LoggedMessage {
   std::string hex;
 };
 
+inline std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 inline int FreePort() {
   int port = 0;
   std::string error;
@@ -219,10 +224,7 @@ class E2eTest : public ::testing::Test {
     return all;
   }
   std::string Output(const std::string& name) const { return ReadFile(root_.path() / name); }
-  static std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  static std::string ReadFile(const fs::path& path) { return ReadAll(path); }
   // The call files are written by a conversion job after the call has ended.
   bool WaitForFile(const std::string& name, std::chrono::seconds limit = 10s) const {
     const auto end = std::chrono::steady_clock::now() + limit;

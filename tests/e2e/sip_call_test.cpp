@@ -78,7 +78,10 @@ TEST_F(SipCallTest, PortListAndCallerListGoByNumber) {
   WriteData("PARLAVO.NAM", "0891234567|Anna|*|0|*|*|1|*|*\n");
   StartRegistered();
   Baresip& anna = Agent("0891234567", NoiseBytes(2, 2));
-  EXPECT_FALSE(Answered(anna, "99999")) << "a port that is not enabled";
+  anna.Dial(At("99999"));
+  const auto refused = anna.WaitEvent("CALL_CLOSED", 10s);
+  ASSERT_TRUE(refused);
+  EXPECT_NE(std::string::npos, refused->find("480")) << "a port that is not enabled: " << *refused;
   EXPECT_TRUE(Answered(anna, "12345")) << Output("parlavod.err");
   ASSERT_TRUE(anna.WaitEvent("CALL_CLOSED", 10s));
   ASSERT_TRUE(WaitForFile("CALL0001.IDX"));

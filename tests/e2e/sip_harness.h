@@ -31,11 +31,6 @@ namespace parlavo::e2e {
 
 inline constexpr const char* kSipPassword = "secret";
 
-inline std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // The line byte whose A-law value `sample` is (exact for samples that a
 // G.711 decoder gave; others take the nearest code).
 inline uint8_t LineByteOfDecoded(int16_t sample) {
@@ -89,18 +84,13 @@ inline std::string NoiseBytes(double seconds, uint32_t seed) {
   return bytes;
 }
 
-// True when the program is found on PATH or in the system directories.
-inline bool Installed(const std::string& program) {
-  const std::string path = std::string(std::getenv("PATH") ? std::getenv("PATH") : "") + ":/usr/sbin:/sbin";
-  std::istringstream dirs(path);
-  for (std::string dir; std::getline(dirs, dir, ':');)
-    if (!dir.empty() && access((fs::path(dir) / program).c_str(), X_OK) == 0) return true;
-  return false;
-}
+// The path of a program on PATH or in the system directories ("" when none).
 inline std::string Which(const std::string& program) {
-  for (const char* dir : {"/usr/sbin", "/usr/bin", "/sbin", "/bin", "/usr/local/bin", "/usr/local/sbin"})
-    if (access((fs::path(dir) / program).c_str(), X_OK) == 0) return (fs::path(dir) / program).string();
-  return program;
+  const char* path = std::getenv("PATH");
+  std::istringstream dirs(std::string(path ? path : "") + ":/usr/sbin:/sbin");
+  for (std::string dir; std::getline(dirs, dir, ':');)
+    if (!dir.empty() && access((fs::path(dir) / program).c_str(), X_OK) == 0) return (fs::path(dir) / program).string();
+  return "";
 }
 
 // True when something holds `port` on 127.0.0.1 (SOCK_DGRAM or SOCK_STREAM).
@@ -358,7 +348,7 @@ class SipE2eTest : public E2eTest {
   static constexpr const char* kAccount = "parlavo";
 
   void SetUp() override {
-    if (!Installed("kamailio") || !Installed("baresip"))
+    if (Which("kamailio").empty() || Which("baresip").empty())
       GTEST_SKIP() << "kamailio or baresip is not installed (scripts/install-deps.sh installs both)";
     E2eTest::SetUp();
     proxy_ = std::make_unique<Kamailio>(root_.path() / "kamailio", kAccount);
