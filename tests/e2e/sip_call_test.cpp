@@ -1,6 +1,8 @@
 // Whole calls on the SIP line: parlavod (com_device 4) registered at
 // kamailio takes calls that baresip places through it.
 
+#include <regex>
+
 #include "tests/audio/greeting_fixture.h"
 #include "tests/e2e/sip_harness.h"
 #include "tests/support/signal_kit.h"

@@ -18,11 +18,9 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
-#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
-#include <regex>
 
 #include "audio/g711.h"
 #include "tests/e2e/e2e_harness.h"
