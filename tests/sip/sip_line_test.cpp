@@ -155,6 +155,22 @@ TEST_F(SipLineTest, HangUpAndVanishedCallerSendBye) {
   ASSERT_TRUE(events_.WaitFor(EV_CALL_ENDED, 2));
 }
 
+// RTP is taken from where it comes from first (a peer with several
+// addresses, or behind NAT), then from there only.
+TEST_F(SipLineTest, RtpIsLatchedToItsFirstSource) {
+  Open();
+  Connect("latch");
+  SipPeer elsewhere("127.0.0.2");
+  elsewhere.SetRemoteRtpPort(peer_.RemoteRtpPort());
+  for (uint16_t seq = 0; seq < 3; ++seq)
+    elsewhere.SendRtp({8, false, seq, 160u * seq, 1, std::vector<uint8_t>(160, 0x2A), {}});
+  ASSERT_TRUE(events_.WaitFor(engine::EV_AUDIO_IN, 3));
+  for (uint16_t seq = 3; seq < 6; ++seq) peer_.SendRtp({8, false, seq, 160u * seq, 1, std::vector<uint8_t>(160, 0x55), {}});
+  std::this_thread::sleep_for(200ms);
+  std::lock_guard lock(events_.mutex);
+  EXPECT_EQ(events_.received, std::vector<uint8_t>(480, LineOfPcma(0x2A)));
+}
+
 // Re-INVITEs: hold (sendonly) stops our audio and is answered recvonly;
 // resuming with PCMU only switches the codec.
 TEST_F(SipLineTest, ReInviteHoldsAndChangesTheCodec) {
