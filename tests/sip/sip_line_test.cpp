@@ -214,6 +214,18 @@ TEST_F(SipLineTest, RefusedRegistrationIsToldOnceAndRetried) {
   EXPECT_NE(events_.texts[0].find("refused the registration of parlavo (403 Refused)"), std::string::npos);
 }
 
+// Over TCP to a port where no one listens: told once as unreachable.
+TEST_F(SipLineTest, UnreachableRegistrarIsToldOnce) {
+  os::TestClock fast(1000);
+  os::SetClock(&fast);
+  Open("sip_transport=tcp\n", false);
+  std::this_thread::sleep_for(300ms);  // several tries meanwhile
+  os::SetClock(nullptr);
+  std::lock_guard lock(events_.mutex);
+  ASSERT_EQ(events_.texts.size(), 1u);
+  EXPECT_NE(events_.texts[0].find("cannot be reached (Connection refused)"), std::string::npos) << events_.texts[0];
+}
+
 TEST_F(SipLineTest, SettingsThatCannotWorkStopTheStart) {
   dir_.Write("PARLAVO.CFG", "sip_user=parlavo\n");
   SipLine line(Link());
