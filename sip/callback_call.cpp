@@ -9,17 +9,7 @@ namespace {
 using config::CfgRead;
 namespace keys = config::keys;
 
-int AuthHandler(char** user, char** password, const char* realm, void* arg) {
-  return static_cast<SipLine*>(arg)->OnAuth(user, password, realm);
-}
-int OfferHandler(struct mbuf** answer, const struct sip_msg* msg, void* arg) {
-  return static_cast<SipLine*>(arg)->OnOffer(answer, msg);
-}
-int AnswerHandler(const struct sip_msg* msg, void* arg) { return static_cast<SipLine*>(arg)->OnAnswer(msg); }
 void ProgressHandler(const struct sip_msg*, void*) {}
-void EstablishedHandler(const struct sip_msg*, void* arg) { static_cast<SipLine*>(arg)->OnEstablished(); }
-void InfoHandler(struct sip*, const struct sip_msg* msg, void* arg) { static_cast<SipLine*>(arg)->OnInfo(msg); }
-void CloseHandler(int err, const struct sip_msg* msg, void* arg) { static_cast<SipLine*>(arg)->OnClosed(err, msg); }
 
 }  // namespace
 

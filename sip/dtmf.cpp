@@ -11,9 +11,8 @@ void SipLine::RaiseKey(char key) {
 
 // SIP INFO with a key (application/dtmf-relay or application/dtmf).
 void SipLine::OnInfo(const struct sip_msg* msg) {
-  const std::string type(msg->ctyp.type.p ? msg->ctyp.type.p : "", msg->ctyp.type.p ? msg->ctyp.type.l : 0);
-  const std::string subtype(msg->ctyp.subtype.p ? msg->ctyp.subtype.p : "",
-                            msg->ctyp.subtype.p ? msg->ctyp.subtype.l : 0);
+  const std::string type = PlText(msg->ctyp.type);
+  const std::string subtype = PlText(msg->ctyp.subtype);
   const std::string_view body(msg->mb ? reinterpret_cast<const char*>(mbuf_buf(msg->mb)) : "",
                               msg->mb ? mbuf_get_left(msg->mb) : 0);
   const char key = KeyOfInfo(type + "/" + subtype, body);

@@ -13,6 +13,15 @@ using config::CfgRead;
 using config::ListLookup;
 namespace keys = config::keys;
 
+// A refusal by reaction: busy as busy; refuse and unavailable as 480, which
+// lets a forking proxy go on ringing the other phones (a 6xx would stop them).
+uint16_t ResponseFor(int reaction) { return reaction == engine::kReactionBusy ? 486 : 480; }
+const char* ReasonFor(int reaction) {
+  return reaction == engine::kReactionBusy ? "Busy Here" : "Temporarily Unavailable";
+}
+
+}  // namespace
+
 int AuthHandler(char** user, char** password, const char* realm, void* arg) {
   return static_cast<SipLine*>(arg)->OnAuth(user, password, realm);
 }
@@ -24,16 +33,7 @@ void EstablishedHandler(const struct sip_msg*, void* arg) { static_cast<SipLine*
 void InfoHandler(struct sip*, const struct sip_msg* msg, void* arg) { static_cast<SipLine*>(arg)->OnInfo(msg); }
 void CloseHandler(int err, const struct sip_msg* msg, void* arg) { static_cast<SipLine*>(arg)->OnClosed(err, msg); }
 
-std::string Text(const struct pl& text) { return std::string(text.p ? text.p : "", text.p ? text.l : 0); }
-
-// A refusal by reaction: busy as busy; refuse and unavailable as 480, which
-// lets a forking proxy go on ringing the other phones (a 6xx would stop them).
-uint16_t ResponseFor(int reaction) { return reaction == engine::kReactionBusy ? 486 : 480; }
-const char* ReasonFor(int reaction) {
-  return reaction == engine::kReactionBusy ? "Busy Here" : "Temporarily Unavailable";
-}
-
-}  // namespace
+std::string PlText(const struct pl& text) { return std::string(text.p ? text.p : "", text.p ? text.l : 0); }
 
 Call::~Call() {
   mem_deref(sess);
@@ -73,7 +73,7 @@ void SipLine::OfferCall(const struct sip_msg* msg, std::unique_ptr<Call> call) {
   const std::string enabledPorts = config::BuildEnabledPorts(config::kPortList);
 
   const struct sip_hdr* asserted = sip_msg_hdr(msg, SIP_HDR_P_ASSERTED_IDENTITY);
-  std::string caller = NationalNumber(UriUser(Text(asserted ? asserted->val : msg->from.val)), settings_.countryCode);
+  std::string caller = NationalNumber(UriUser(PlText(asserted ? asserted->val : msg->from.val)), settings_.countryCode);
   if (caller.empty())
     caller = CfgRead(keys::kTextUnknownIsdn);
   else
@@ -84,8 +84,8 @@ void SipLine::OfferCall(const struct sip_msg* msg, std::unique_ptr<Call> call) {
   callLog_.AddField(ListLookup(caller, config::kCallerList, 2, caller));
   lastCaller_ = caller;
 
-  std::string called = UriUser(Text(msg->ruri));
-  if (called.empty() || called == settings_.user) called = UriUser(Text(msg->to.val));
+  std::string called = UriUser(PlText(msg->ruri));
+  if (called.empty() || called == settings_.user) called = UriUser(PlText(msg->to.val));
   called = NationalNumber(called, settings_.countryCode);
   callLog_.AddField(called);
   announced_ = enabledPorts == "|" || enabledPorts.find(called) != std::string::npos;

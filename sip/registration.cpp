@@ -14,10 +14,6 @@ void RegisterHandler(int err, const struct sip_msg* msg, void* arg) {
   static_cast<SipLine*>(arg)->OnRegisterResponse(err, msg);
 }
 
-int AuthHandler(char** user, char** password, const char* realm, void* arg) {
-  return static_cast<SipLine*>(arg)->OnAuth(user, password, realm);
-}
-
 std::string AddressText(const struct sa& address) {
   char text[64] = "";
   sa_ntop(&address, text, sizeof text);
@@ -28,8 +24,6 @@ std::string WithTransport(const std::string& uri, const std::string& transport) 
   if (transport == "udp" || uri.find(";transport=") != std::string::npos) return uri;
   return uri + ";transport=" + transport;
 }
-
-std::string Text(const struct pl& text) { return std::string(text.p ? text.p : "", text.p ? text.l : 0); }
 
 }  // namespace
 
@@ -81,7 +75,7 @@ void SipLine::OnRegisterResponse(int err, const struct sip_msg* msg) {
                        ").\nThe line registers again by itself.");
   else
     RegistrationFailed(p + "The registrar " + settings_.registrar + " refused the registration of " +
-                       settings_.user + " (" + std::to_string(msg->scode) + " " + Text(msg->reason) +
+                       settings_.user + " (" + std::to_string(msg->scode) + " " + PlText(msg->reason) +
                        ").\nCheck sip_user, sip_auth_user and the password (parlavod --set-sip-password); the "
                        "line tries again by itself.");
 }

@@ -44,6 +44,7 @@ struct sdp_session;
 struct sdp_media;
 struct mbuf;
 struct tmr;
+struct pl;
 
 namespace parlavo::sip {
 
@@ -245,6 +246,17 @@ class SipLine final : public engine::LineDriver {
 
 // The text of an error number.
 std::string ErrorText(int err);
+// The text of one of libre's pointer-length strings.
+std::string PlText(const struct pl& text);
+
+// libre's handlers of a session and of authentication, `arg` being the line
+// (incoming_call.cpp); incoming calls, the callback and the registration share them.
+int AuthHandler(char** user, char** password, const char* realm, void* arg);
+int OfferHandler(struct mbuf** answer, const struct sip_msg* msg, void* arg);
+int AnswerHandler(const struct sip_msg* msg, void* arg);
+void EstablishedHandler(const struct sip_msg* msg, void* arg);
+void InfoHandler(struct sip* sip, const struct sip_msg* msg, void* arg);
+void CloseHandler(int err, const struct sip_msg* msg, void* arg);
 // Makes TLS connections check the server's certificate against the system's
 // CAs and `host`; 0 or an error number.
 int VerifyServer(struct tls* tls, const std::string& host);

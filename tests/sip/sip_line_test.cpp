@@ -155,6 +155,22 @@ TEST_F(SipLineTest, HangUpAndVanishedCallerSendBye) {
   ASSERT_TRUE(events_.WaitFor(EV_CALL_ENDED, 2));
 }
 
+// RTP is taken from where it comes from first (a peer with several
+// addresses, or behind NAT), then from there only.
+TEST_F(SipLineTest, RtpIsLatchedToItsFirstSource) {
+  Open();
+  Connect("latch");
+  SipPeer elsewhere("127.0.0.2");
+  elsewhere.SetRemoteRtpPort(peer_.RemoteRtpPort());
+  for (uint16_t seq = 0; seq < 3; ++seq)
+    elsewhere.SendRtp({8, false, seq, 160u * seq, 1, std::vector<uint8_t>(160, 0x2A), {}});
+  ASSERT_TRUE(events_.WaitFor(engine::EV_AUDIO_IN, 3));
+  for (uint16_t seq = 3; seq < 6; ++seq) peer_.SendRtp({8, false, seq, 160u * seq, 1, std::vector<uint8_t>(160, 0x55), {}});
+  std::this_thread::sleep_for(200ms);
+  std::lock_guard lock(events_.mutex);
+  EXPECT_EQ(events_.received, std::vector<uint8_t>(480, LineOfPcma(0x2A)));
+}
+
 // Re-INVITEs: hold (sendonly) stops our audio and is answered recvonly;
 // resuming with PCMU only switches the codec.
 TEST_F(SipLineTest, ReInviteHoldsAndChangesTheCodec) {
@@ -196,6 +212,18 @@ TEST_F(SipLineTest, RefusedRegistrationIsToldOnceAndRetried) {
   ASSERT_EQ(events_.texts.size(), 1u);
   EXPECT_NE(events_.texts[0].find("SIPAPI: The registrar sip:127.0.0.1:"), std::string::npos) << events_.texts[0];
   EXPECT_NE(events_.texts[0].find("refused the registration of parlavo (403 Refused)"), std::string::npos);
+}
+
+// Over TCP to a port where no one listens: told once as unreachable.
+TEST_F(SipLineTest, UnreachableRegistrarIsToldOnce) {
+  os::TestClock fast(1000);
+  os::SetClock(&fast);
+  Open("sip_transport=tcp\n", false);
+  std::this_thread::sleep_for(300ms);  // several tries meanwhile
+  os::SetClock(nullptr);
+  std::lock_guard lock(events_.mutex);
+  ASSERT_EQ(events_.texts.size(), 1u);
+  EXPECT_NE(events_.texts[0].find("cannot be reached (Connection refused)"), std::string::npos) << events_.texts[0];
 }
 
 TEST_F(SipLineTest, SettingsThatCannotWorkStopTheStart) {

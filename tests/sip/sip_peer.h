@@ -58,6 +58,7 @@ class SipPeer {
   bool WaitRequest(const std::string& method, std::chrono::milliseconds timeout = std::chrono::seconds(5));
   // The back end's RTP port from the last 200 OK's SDP (0 before).
   uint16_t RemoteRtpPort() const { return remoteRtpPort_; }
+  void SetRemoteRtpPort(uint16_t port) { remoteRtpPort_ = port; }
   const std::string& LastResponse() const { return lastResponse_; }
 
   void SendRtp(const RtpPacket& packet);
