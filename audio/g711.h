@@ -75,6 +75,21 @@ constexpr uint8_t LinearToAlaw(int x) {
   return static_cast<uint8_t>(((s << 4) | q) ^ mask);
 }
 
+// µ-law code of a sample in the 16-bit range (G.711: bias 132, clipped at
+// 32635); UlawToLinear gives the sample back for every code but 0x7F.
+constexpr uint8_t LinearToUlaw(int x) {
+  int sign = 0;
+  if (x < 0) {
+    sign = 0x80;
+    x = -x;
+  }
+  x = (x > 32635 ? 32635 : x) + 132;
+  int exponent = 7;
+  for (int mask = 0x4000; (x & mask) == 0 && exponent > 0; mask >>= 1) --exponent;
+  const int mantissa = (x >> (exponent + 3)) & 0x0F;
+  return static_cast<uint8_t>(~(sign | (exponent << 4) | mantissa));
+}
+
 // 8-bit PCM sample of a linear sample: (v >> 8) + 128, low 8 bits.
 constexpr uint8_t LinearToPcm8(int16_t v) { return static_cast<uint8_t>((v >> 8) + 128); }
 // Linear sample of an 8-bit PCM sample.

@@ -2,6 +2,7 @@
 
 #include "capi/capi_line.h"
 #include "modem/modem_line.h"
+#include "sip/sip_line.h"
 
 namespace parlavo::backends {
 
@@ -12,6 +13,8 @@ std::unique_ptr<engine::LineDriver> ChooseLineDriver(int comDevice) {
       return capi::MakeCapiLine();
     case 3:
       return modem::MakeModemLine();
+    case 4:
+      return sip::MakeSipLine();
     default:
       return nullptr;
   }

@@ -1,6 +1,6 @@
 #pragma once
 // The one place that knows every line back end: the back end for a
-// com_device value (0 and 2 CAPI, 3 modem), or nullptr for any other value.
+// com_device value (0 and 2 CAPI, 3 modem, 4 SIP), or nullptr for any other value.
 
 #include <memory>
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <thread>
 
-#include "capi/call_log.h"
+#include "engine/call_log.h"
 #include "capi/capi_binding.h"
 #include "capi/capi_messages.h"
 #include "capi/capi_trace.h"
@@ -134,7 +134,7 @@ class CapiLine final : public engine::LineDriver {
   std::unique_ptr<CapiApi> api_;
   engine::LineEventHandler handler_;
   DebugFile debug_;
-  CallLog callLog_;
+  engine::CallLog callLog_;
 
   std::atomic<unsigned> applId_{0};
   std::atomic<uint16_t> msgCounter_{0};

@@ -1,6 +1,7 @@
 #include "capi/capi_internal.h"
 #include "config/config_store.h"
 #include "config/list_files.h"
+#include "engine/incoming_decision.h"
 #include "platform/clock.h"
 #include "platform/stop_thread.h"
 
@@ -20,40 +21,22 @@ constexpr int kConversionPollMs = 250;
 constexpr int kAfterConversionMs = 1500;
 constexpr int kRecordLimitExtraMs = 2048;
 
-enum Reaction { kNormal = 0, kBusy = 1, kRefuse = 2, kUnavailable = 3 };
-
-// Field `field` of the port entry, then of the caller entry when the caller
-// entry is enabled (its field 7 begins with "1").
-std::string ListValue(const std::string& caller, const std::string& called, int field, const std::string& start) {
-  std::string value = ListLookup(called, config::kPortList, field, start);
-  if (ListLookup(caller, config::kCallerList, 7, "1").starts_with('1'))
-    value = ListLookup(caller, config::kCallerList, field, value);
-  return value;
-}
-
-std::string ApplyZeroBehavior(std::string caller) {
-  switch (CfgRead(keys::kZeroBehavior)) {
-    case 1:
-      if (caller.starts_with('0')) caller.erase(0, 1);
-      return caller;
-    case 2:
-      return "0" + caller;
-    default:
-      return caller;
-  }
-}
+using engine::kReactionBusy;
+using engine::kReactionNormal;
+using engine::kReactionRefuse;
+using engine::kReactionUnavailable;
 
 }  // namespace
 
 uint16_t RejectFor(int reaction) {
   switch (reaction) {
-    case kNormal:
+    case kReactionNormal:
       return 0;
-    case kBusy:
+    case kReactionBusy:
       return 3;
-    case kRefuse:
+    case kReactionRefuse:
       return 1;
-    case kUnavailable:
+    case kReactionUnavailable:
       return 8;
     default:
       return static_cast<uint16_t>(reaction);
@@ -71,9 +54,9 @@ void CapiLine::OnConnectInd(const MessageView& message, std::stop_token) {
   AcceptCall(message);
   const uint16_t cip = message.Word(kOffsetCipValue);
   if (CfgRead(keys::kParlavoActive) == 0 || cip == kCipDigital) {
-    reaction_ = kUnavailable;
+    reaction_ = kReactionUnavailable;
     SendConnectResp(plci_, connectIndNumber_, reaction_);
-  } else if (reaction_ != kNormal) {
+  } else if (reaction_ != kReactionNormal) {
     SendConnectResp(plci_, connectIndNumber_, reaction_);
   } else {
     StartAnswerDelay();
@@ -95,7 +78,7 @@ void CapiLine::AcceptCall(const MessageView& message) {
   callEnded_ = false;
   engine_.setCallbackSuppressed(false);
 
-  const std::string caller = ApplyZeroBehavior(CallerText(message));
+  const std::string caller = engine::ApplyZeroBehavior(CallerText(message));
   callLog_.AddTime(os::GetClock().LocalNow());
   callLog_.AddField(caller);
   callLog_.AddField(ListLookup(caller, config::kCallerList, 2, caller));
@@ -128,21 +111,17 @@ std::string CapiLine::CallerText(const MessageView& message) {
 // they are logged); then a called number that is not an enabled port is
 // refused.
 void CapiLine::ChooseReaction(const std::string& caller, const std::string& called) {
-  const std::string reaction = ListValue(caller, called, 4, "0");
-  const bool digit = !reaction.empty() && reaction[0] >= '0' && reaction[0] <= '9';
-  reaction_ = digit ? reaction[0] - '0' : kNormal;
-  callLog_.AddField(reaction);
-
-  const std::string limit = ListValue(caller, called, 5, std::to_string(CfgRead(keys::kDefaultMaxRecordTime)));
-  recordLimit_ = config::PeriodAtLeast(config::ParseSettingInt(limit), 0);
-  callLog_.AddField(limit);
-
-  const std::string delay = ListValue(caller, called, 6, std::to_string(defaultAnswerDelay_.load()));
-  answerDelay_ = config::PeriodAtLeast(config::ParseSettingInt(delay), 0);
-  callLog_.AddField(delay);
+  const engine::IncomingDecision decision = engine::DecideIncomingCall(caller, called, defaultAnswerDelay_);
+  reaction_ = decision.reaction;
+  recordLimit_ = decision.recordLimit;
+  answerDelay_ = decision.answerDelay;
+  callLog_.AddField(decision.reactionText);
+  callLog_.AddField(decision.limitText);
+  callLog_.AddField(decision.delayText);
   callLog_.EndLine();
 
-  if (enabledPorts_.size() > 1 && enabledPorts_.find("|" + called + "|") == std::string::npos) reaction_ = kRefuse;
+  if (enabledPorts_.size() > 1 && enabledPorts_.find("|" + called + "|") == std::string::npos)
+    reaction_ = kReactionRefuse;
 }
 
 void CapiLine::SendConnectResp(uint32_t plci, uint16_t number, int reaction) {
@@ -165,7 +144,7 @@ void CapiLine::AnswerDelay(std::stop_token stop) {
   }
   if (callEnded_) {
     if (!os::SleepMs(kHungUpRespMs, stop)) return;
-    reaction_ = kBusy;
+    reaction_ = kReactionBusy;
     return SendConnectResp(plci_, connectIndNumber_, reaction_);
   }
   bool converting = false;
@@ -174,7 +153,7 @@ void CapiLine::AnswerDelay(std::stop_token stop) {
     if (!os::SleepMs(kConversionPollMs, stop)) return;
   }
   if (converting && !os::SleepMs(kAfterConversionMs, stop)) return;
-  if (callEnded_) reaction_ = kBusy;
+  if (callEnded_) reaction_ = kReactionBusy;
   SendConnectResp(plci_, connectIndNumber_, reaction_);
 }
 

@@ -7,7 +7,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 # Each core library and the layers below it.
-set(core_libraries platform config audio engine frontend mail web capi modem backends)
+set(core_libraries platform config audio engine frontend mail web capi modem sip backends)
 set(below_platform "")
 set(below_config platform)
 set(below_audio config platform)
@@ -17,7 +17,8 @@ set(below_mail engine audio config platform)
 set(below_web engine audio config platform)
 set(below_capi engine audio config platform)
 set(below_modem engine audio config platform)
-set(below_backends capi modem engine audio config platform)
+set(below_sip engine audio config platform)
+set(below_backends capi modem sip engine audio config platform)
 
 if(NOT SOURCE_ROOT OR NOT IS_DIRECTORY "${SOURCE_ROOT}")
   message(FATAL_ERROR "check_layers: give -DSOURCE_ROOT=DIR")

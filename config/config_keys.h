@@ -34,7 +34,7 @@ inline constexpr IntKey kParlavoIsCallerId{"parlavo_is_caller_id",
 inline constexpr IntKey kParlavoCtiSupport{"parlavo_cti_support",
                                            0};  // 1: start parlavo_cti_program for every incoming call
 inline constexpr TextKey kParlavoCtiProgram{"parlavo_cti_program", ""};  // program started with the caller's number
-inline constexpr IntKey kComDevice{"com_device", 0};                     // line driver: 0 CAPI, 1 none, 2 CAPI, 3 modem
+inline constexpr IntKey kComDevice{"com_device", 0};                     // line driver: 0 CAPI, 1 none, 2 CAPI, 3 modem, 4 SIP
 inline constexpr IntKey kDefaultAnswerDelay{"default_answer_delay",
                                             5};  // seconds of ringing before the call is answered
 inline constexpr IntKey kDefaultMaxRecordTime{"default_max_record_time", 300};  // longest recording in seconds
@@ -138,6 +138,24 @@ inline constexpr IntKey kWebPort{"web_port", 8443};                     // its T
 inline constexpr IntKey kWebTls{"web_tls", 1};                          // 1: HTTPS; 0: plain HTTP, loopback only
 inline constexpr TextKey kWebCertFile{"web_cert_file", ""};             // owner's certificate (PEM); empty: WEB.CRT
 inline constexpr TextKey kWebKeyFile{"web_key_file", ""};               // its private key (PEM); empty: WEB.KEY
+
+// The SIP line (com_device=4; see docs/formats.md). The password is never kept
+// here: it lives in sip.pwd, readable only by the user.
+inline constexpr TextKey kSipRegistrar{"sip_registrar", ""};          // registrar URI, e.g. sip:192.168.178.1
+inline constexpr TextKey kSipUser{"sip_user", ""};                    // account user name (and contact user)
+inline constexpr TextKey kSipAuthUser{"sip_auth_user", ""};           // authentication user; empty: sip_user
+inline constexpr TextKey kSipDisplayName{"sip_display_name", ""};     // display name in From
+inline constexpr TextKey kSipTransport{"sip_transport", "udp"};       // udp, tcp or tls
+inline constexpr IntKey kSipTlsVerify{"sip_tls_verify", 1};           // 0: server certificate unchecked (warned)
+inline constexpr TextKey kSipLocalAddress{"sip_local_address", ""};   // address to bind; empty: toward the registrar
+inline constexpr IntKey kSipLocalPort{"sip_local_port", 5060};        // local SIP port; 0: any free port
+inline constexpr IntKey kSipRtpPortMin{"sip_rtp_port_min", 10000};    // lowest RTP port
+inline constexpr IntKey kSipRtpPortMax{"sip_rtp_port_max", 20000};    // highest RTP port
+inline constexpr TextKey kSipOutboundProxy{"sip_outbound_proxy", ""};  // URI every request is routed through
+inline constexpr IntKey kSipExpiry{"sip_expiry", 600};                // registration expiry in seconds
+inline constexpr TextKey kSipCountryCode{"sip_country_code", "49"};   // +49301234 becomes 0301234
+inline constexpr IntKey kSipAllowDirectCalls{"sip_allow_direct_calls", 0};  // 1: INVITEs from any address
+inline constexpr IntKey kSipMediaTimeout{"sip_media_timeout", 20};   // seconds without RTP that end a call
 
 // The settings dialog shows these int keys as text (defaults "5", "300", "10").
 inline constexpr TextKey kDefaultAnswerDelayText{"default_answer_delay", "5"};

@@ -6,11 +6,13 @@
 // web page when it is switched on. It ends on SIGINT, SIGTERM or the QUIT
 // remote-control action.
 //   parlavod [--data-dir DIR]
-//            [--test-mail | --set-mail-password | --retry-mail | --set-web-password]
+//            [--test-mail | --set-mail-password | --retry-mail | --set-web-password |
+//             --set-sip-password]
 
 #include <signal.h>
 
 #include <atomic>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -27,6 +29,7 @@
 #include "platform/clock.h"
 #include "platform/data_dir.h"
 #include "platform/secret_input.h"
+#include "sip/sip_settings.h"
 
 namespace {
 
@@ -38,7 +41,8 @@ constexpr long kSignalPollNs = 200'000'000;
 
 // Also the text of the manual page (made with help2man when packaging).
 constexpr const char* kUsage =
-    "Usage: parlavod [--data-dir DIR] [--test-mail | --set-mail-password | --retry-mail | --set-web-password]\n"
+    "Usage: parlavod [--data-dir DIR] [--test-mail | --set-mail-password | --retry-mail | --set-web-password |\n"
+    "                                  --set-sip-password]\n"
     "The answering machine without a window: answers calls on the line set in\n"
     "PARLAVO.CFG, stores them, lists each stored call on standard output, mails\n"
     "new messages and serves the web page when these are set up. It ends on\n"
@@ -52,6 +56,8 @@ constexpr const char* kUsage =
     "                       store it, then end\n"
     "  --retry-mail         send the mails the server refused once more, then end\n"
     "  --set-web-password   read the web page's password, store its hash, then end\n"
+    "  --set-sip-password   read the SIP account's password from standard input,\n"
+    "                       store it, then end\n"
     "  --help               show this help and end\n";
 
 std::atomic<bool> quitRequested = false;
@@ -99,15 +105,19 @@ int TestMail() {
   return error.empty() ? 0 : 1;
 }
 
-int SetMailPassword() {
+// Reads a password from standard input (no echo on a terminal) and stores
+// it in its 0600 file with `write`.
+int SetPassword(const char* what, const char* file, std::string (*write)(const std::string&)) {
   std::string password;
-  if (!parlavo::os::ReadSecretLine(stdin, "Mail password: ", password)) {
+  std::string prompt = std::string(what) + " password: ";
+  prompt[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(prompt[0])));
+  if (!parlavo::os::ReadSecretLine(stdin, prompt.c_str(), password)) {
     std::fputs("parlavod: no password given\n", stderr);
     return 1;
   }
-  const std::string error = parlavo::mail::WriteMailPassword(password);
+  const std::string error = write(password);
   if (!error.empty()) std::fprintf(stderr, "parlavod: %s\n", error.c_str());
-  else std::printf("parlavod: mail password stored in %s\n", (fs::current_path() / parlavo::mail::kPasswordFile).c_str());
+  else std::printf("parlavod: %s password stored in %s\n", what, (fs::current_path() / file).c_str());
   return error.empty() ? 0 : 1;
 }
 
@@ -128,7 +138,7 @@ int main(int argc, char** argv) {
     if (arg == "--data-dir" && i + 1 < argc) {
       dataDir = argv[++i];
     } else if ((arg == "--test-mail" || arg == "--set-mail-password" || arg == "--retry-mail" ||
-                arg == "--set-web-password") &&
+                arg == "--set-web-password" || arg == "--set-sip-password") &&
                command.empty()) {
       command = arg;
     } else {
@@ -138,7 +148,10 @@ int main(int argc, char** argv) {
   }
   if (!EnterDataDirectory(dataDir)) return 1;
   if (command == "--test-mail") return TestMail();
-  if (command == "--set-mail-password") return SetMailPassword();
+  if (command == "--set-mail-password")
+    return SetPassword("mail", parlavo::mail::kPasswordFile,
+                       [](const std::string& password) { return parlavo::mail::WriteMailPassword(password); });
+  if (command == "--set-sip-password") return SetPassword("SIP", parlavo::sip::kPasswordFile, parlavo::sip::WriteSipPassword);
   if (command == "--retry-mail") {
     std::printf("parlavod: %d refused mails will be sent again\n", parlavo::mail::MailSpool().RetryRefused());
     return 0;

@@ -18,6 +18,9 @@ packages=(
   chromium
   trayer dbus-daemon  # a tray for the screenshots, a session bus for a test
   file help2man lintian  # the Debian package: cpack's dependency search, manual pages, its check
+  libre-dev  # the SIP line's stack
+  # The SIP line's test peers: a registrar and proxy, and a SIP user agent.
+  kamailio baresip-core
 )
 
 missing=()

@@ -176,7 +176,7 @@ settings_sheet() {
   local lang=$1 title=$2
   local data="$work/settings-$lang"
   make_data "$data"
-  printf 'wave_play_ringring=0\ndefault_answer_delay=5~SA-SU,0:00-23:59,10\n' >"$data/PARLAVO.CFG"
+  printf 'wave_play_ringring=0\ndefault_answer_delay=5~SA-SU,0:00-23:59,10\nsip_registrar=sip:192.168.1.1\nsip_user=620\n' >"$data/PARLAVO.CFG"
   local pid main sheet page
   start_program "$lang" "$data"
   sheet=$(find_window "$title")

@@ -63,6 +63,19 @@ bool IsMailAddressList(const QString& text) {
   return true;
 }
 
+bool IsSipUri(const QString& text) {
+  static const QRegularExpression uri(
+      QStringLiteral(R"(^sips?:(?:[^@\s:;]+(?::[^@\s]*)?@)?(\[[0-9A-Fa-f:.]+\]|[A-Za-z0-9.-]+)(?::([0-9]{1,5}))?(;[^\s]*)?$)"));
+  const QRegularExpressionMatch match = uri.match(text);
+  if (!match.hasMatch()) return false;
+  const QString host = match.captured(1);
+  const bool hostValid = host.startsWith(QLatin1Char('['))
+                             ? QHostAddress(host.mid(1, host.size() - 2)).protocol() == QAbstractSocket::IPv6Protocol
+                             : IsListenAddress(host);
+  const int port = match.captured(2).isEmpty() ? 5060 : match.captured(2).toInt();
+  return hostValid && port > 0 && port <= 65535;
+}
+
 bool IsListenAddress(const QString& text) {
   static const QRegularExpression hostName(
       QStringLiteral(R"(^[A-Za-z0-9]([A-Za-z0-9-]{0,62})(\.[A-Za-z0-9]([A-Za-z0-9-]{0,62}))*\.?$)"));

@@ -45,6 +45,9 @@ bool IsMailAddress(const QString& text);
 // Addresses separated by commas (blanks around them allowed), at least one,
 // every entry valid.
 bool IsMailAddressList(const QString& text);
+// sip:host or sips:host, with an optional user@ before the host (an IPv4
+// address, a name, or an IPv6 address in brackets), :port and ;parameters.
+bool IsSipUri(const QString& text);
 // An IPv4 or IPv6 address or a host name to listen on.
 bool IsListenAddress(const QString& text);
 

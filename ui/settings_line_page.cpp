@@ -14,6 +14,7 @@
 #include "config/config_store.h"
 #include "modem/com_ports.h"
 #include "ui/settings_fields.h"
+#include "ui/settings_sip_group.h"
 
 namespace parlavo::ui {
 namespace keys = config::keys;
@@ -26,6 +27,7 @@ constexpr int kDriverCapi = 0;
 constexpr int kDriverNone = 1;
 constexpr int kDriverCapiToo = 2;
 constexpr int kDriverModem = 3;
+constexpr int kDriverSip = 4;
 
 constexpr int kDetectorOriginal = 1;
 constexpr int kDetectorStandard = 2;
@@ -51,11 +53,11 @@ int ListedPorts(const QString& devices) {
   return devices.trimmed().isEmpty() ? 0 : static_cast<int>(devices.split(QLatin1Char(',')).size());
 }
 
-// The choice a com_device value stands for: both CAPI values, the modem, and
-// none for every other value.
+// The choice a com_device value stands for: both CAPI values, the modem, SIP,
+// and none for every other value.
 int DriverKind(int comDevice) {
   if (comDevice == kDriverCapi || comDevice == kDriverCapiToo) return kDriverCapi;
-  return comDevice == kDriverModem ? kDriverModem : kDriverNone;
+  return comDevice == kDriverModem || comDevice == kDriverSip ? comDevice : kDriverNone;
 }
 
 void SelectPort(QComboBox* box, int number) { box->setCurrentIndex(box->findData(number)); }
@@ -78,6 +80,8 @@ SettingsLinePage::SettingsLinePage(const ProductPageServices& services, QWidget*
   driver_->addItem(qtTrId("x_line_capi"), kDriverCapi);
   //% "Voice modem or ISDN terminal adapter"
   driver_->addItem(qtTrId("x_line_modem"), kDriverModem);
+  //% "Internet telephony (SIP)"
+  driver_->addItem(qtTrId("x_line_sip"), kDriverSip);
   //% "None (no line)"
   driver_->addItem(qtTrId("x_line_none"), kDriverNone);
   //% "Line driver:"
@@ -116,6 +120,8 @@ SettingsLinePage::SettingsLinePage(const ProductPageServices& services, QWidget*
   //% "Ring text:"
   AddKeyRow(modem, qtTrId("x_modem_ring"), ringString_);
   page->addWidget(modemGroup_);
+  sipGroup_ = new SipSettingsGroup(this);
+  page->addWidget(sipGroup_);
 
   //% "DTMF keys"
   auto* keysGroup = new QGroupBox(qtTrId("x_keys_group"), this);
@@ -144,9 +150,13 @@ SettingsLinePage::SettingsLinePage(const ProductPageServices& services, QWidget*
   page->addWidget(problems_);
   page->addStretch();
 
-  // The modem's settings matter only with the modem chosen.
-  connect(driver_, &QComboBox::currentIndexChanged, this, &SettingsLinePage::ShowModemGroup);
+  // The modem's and the SIP account's settings matter only with their driver chosen.
   const auto recheck = [this] { ShowProblems(problems_, Problems()); };
+  connect(driver_, &QComboBox::currentIndexChanged, this, [this, recheck] {
+    ShowDriverGroups();
+    recheck();
+  });
+  connect(sipGroup_, &SipSettingsGroup::Edited, this, recheck);
   connect(devices_, &QLineEdit::textChanged, this, [this, recheck] {
     ListPorts(searchFrom_->currentData().toInt(), searchTo_->currentData().toInt());
     recheck();
@@ -158,7 +168,10 @@ SettingsLinePage::SettingsLinePage(const ProductPageServices& services, QWidget*
 //% "Line"
 QString SettingsLinePage::Title() const { return qtTrId("x_line_title"); }
 
-void SettingsLinePage::ShowModemGroup() { modemGroup_->setEnabled(driver_->currentData().toInt() == kDriverModem); }
+void SettingsLinePage::ShowDriverGroups() {
+  modemGroup_->setEnabled(driver_->currentData().toInt() == kDriverModem);
+  sipGroup_->setEnabled(driver_->currentData().toInt() == kDriverSip);
+}
 
 void SettingsLinePage::ListPorts(int from, int to) {
   const int last = std::max({modem::kBuiltInPorts + ListedPorts(devices_->text()), from, to});
@@ -174,7 +187,7 @@ void SettingsLinePage::ListPorts(int from, int to) {
 void SettingsLinePage::Fill() {
   storedDriver_ = ShownInt(this, keys::kComDevice);
   driver_->setCurrentIndex(driver_->findData(DriverKind(storedDriver_)));
-  ShowModemGroup();
+  ShowDriverGroups();
   devices_->setText(QString::fromStdString(ShownText(this, keys::kParlavoComDevices)));
   const int from = std::clamp(ShownInt(this, keys::kModemSearchFromCom), 1, kHighestPort);
   const int to = std::clamp(ShownInt(this, keys::kModemSearchToCom), 1, kHighestPort);
@@ -182,6 +195,7 @@ void SettingsLinePage::Fill() {
   bitrate_->setValue(ShownInt(this, keys::kModemBitrate));
   initString_->setText(QString::fromStdString(ShownText(this, keys::kModemInitString)));
   ringString_->setText(QString::fromStdString(ShownText(this, keys::kModemRingString)));
+  sipGroup_->Fill();
   detector_->setCurrentIndex(ShownInt(this, keys::kDtmfDetector) == kDetectorOriginal ? 0 : 1);
   remoteControl_->setChecked(ShownInt(this, keys::kParlavoRemoteControl) != 0);
   failuresPerCall_->setValue(ShownInt(this, keys::kParlavoRemoteFailuresPerCall));
@@ -205,13 +219,16 @@ QStringList SettingsLinePage::Problems() const {
   if (!DevicesValid())
     //% "Devices: write full paths such as /dev/ttyACM0, separated by commas."
     problems << qtTrId("x_modem_bad_devices");
+  problems << sipGroup_->Problems(driver_->currentData().toInt() == kDriverSip);
   return problems;
 }
 
 void SettingsLinePage::Apply() {
-  // The stored value stays when its kind is still chosen (2 for CAPI, 7 for none).
+  // The stored value stays when its kind is still chosen (2 for CAPI, 7 for
+  // none), and when SIP is chosen without an account it could register.
   const int driver = driver_->currentData().toInt();
-  CfgWrite(keys::kComDevice, driver == DriverKind(storedDriver_) ? storedDriver_ : driver);
+  if (driver != kDriverSip || sipGroup_->Complete())
+    CfgWrite(keys::kComDevice, driver == DriverKind(storedDriver_) ? storedDriver_ : driver);
   const int from = searchFrom_->currentData().toInt();
   const int to = searchTo_->currentData().toInt();
   if (from <= to) {
@@ -226,7 +243,7 @@ void SettingsLinePage::Apply() {
   CfgWrite(keys::kParlavoRemoteControl, remoteControl_->isChecked() ? 1 : 0);
   CfgWrite(keys::kParlavoRemoteFailuresPerCall, failuresPerCall_->value());
   CfgWrite(keys::kParlavoRemoteFailuresPerDay, failuresPerDay_->value());
-  ReportUnsaved(services_, this, Problems());
+  ReportUnsaved(services_, this, Problems() + sipGroup_->Apply());
 }
 
 }  // namespace parlavo::ui

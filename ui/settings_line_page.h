@@ -1,7 +1,7 @@
 #pragma once
 // The Line page: the line driver, the modem's ports (each COM number shown
-// with its device) and commands, the DTMF detector, and the guard against
-// guessed remote-control codes.
+// with its device) and commands, the SIP account, the DTMF detector, and the
+// guard against guessed remote-control codes.
 
 #include "ui/product_page_parts.h"
 #include "ui/settings_page.h"
@@ -14,6 +14,8 @@ class QLineEdit;
 class QSpinBox;
 
 namespace parlavo::ui {
+
+class SipSettingsGroup;
 
 // "COM9 (/dev/ttyACM0)" for port `number` with `listedDevices` as the
 // devices of ports 9 and up.
@@ -34,8 +36,9 @@ class SettingsLinePage : public SettingsPage {
   bool DevicesValid() const;
   // Lists the ports in both search combos for the devices typed and selects `from` and `to`.
   void ListPorts(int from, int to);
-  // The modem's settings are enabled only while the modem is the chosen driver.
-  void ShowModemGroup();
+  // The modem's and the SIP account's settings are enabled only while their
+  // driver is the chosen one.
+  void ShowDriverGroups();
 
   ProductPageServices services_;
   int storedDriver_ = 0;
@@ -47,6 +50,7 @@ class SettingsLinePage : public SettingsPage {
   QSpinBox* bitrate_;
   QLineEdit* initString_;
   QLineEdit* ringString_;
+  SipSettingsGroup* sipGroup_;
   QComboBox* detector_;
   QCheckBox* remoteControl_;
   QSpinBox* failuresPerCall_;

@@ -77,6 +77,7 @@ class Child {
   void Kill(int sig) {
     if (pid_ > 0) kill(pid_, sig);
   }
+  pid_t Pid() const { return pid_; }
 
  private:
   pid_t pid_ = -1;
@@ -89,6 +90,11 @@ struct LoggedMessage {
   std::string name;
   std::string hex;
 };
+
+inline std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 inline int FreePort() {
   int port = 0;
@@ -218,10 +224,7 @@ class E2eTest : public ::testing::Test {
     return all;
   }
   std::string Output(const std::string& name) const { return ReadFile(root_.path() / name); }
-  static std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  static std::string ReadFile(const fs::path& path) { return ReadAll(path); }
   // The call files are written by a conversion job after the call has ended.
   bool WaitForFile(const std::string& name, std::chrono::seconds limit = 10s) const {
     const auto end = std::chrono::steady_clock::now() + limit;

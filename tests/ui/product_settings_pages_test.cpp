@@ -1,7 +1,7 @@
 // The pages of the program's own keys: what they show and write, the
 // passwords that are never shown and stored only when typed, values that are
-// not valid and so not written, the modem's ports with their devices, and the
-// test mail against a real mail server.
+// not valid and so not written, the modem's ports with their devices, the SIP
+// account, and the test mail against a real mail server.
 #include "ui/product_settings_pages.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +19,8 @@
 #include "config/config_store.h"
 #include "mail/password_file.h"
 #include "platform/clock.h"
+#include "platform/secret_file.h"
+#include "sip/sip_settings.h"
 #include "tests/mail/smtp_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "ui/message_box.h"
@@ -65,7 +67,10 @@ class ProductPagesTest : public ::testing::Test {
     QWidget* control = PageOf(key).findChild<QWidget*>(key);
     if (auto* box = qobject_cast<QCheckBox*>(control)) return box->setChecked(value == "1");
     if (auto* spin = qobject_cast<QSpinBox*>(control)) return spin->setValue(value.toInt());
-    if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->setCurrentIndex(combo->findData(value.toInt()));
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+      const int text = combo->findData(value);  // a choice held as text (sip_transport)
+      return combo->setCurrentIndex(text >= 0 ? text : combo->findData(value.toInt()));
+    }
     auto* edit = qobject_cast<QLineEdit*>(control);
     (edit ? edit : control->findChild<QLineEdit*>())->setText(value);
   }
@@ -114,6 +119,21 @@ const std::vector<std::pair<const char*, const char*>> kStoredKeys = {
     {"parlavo_remote_control", "0"},
     {"parlavo_remote_failures_per_call", "0"},
     {"parlavo_remote_failures_per_day", "25"},
+    {"sip_registrar", "sip:192.168.1.1:5070"},
+    {"sip_user", "620"},
+    {"sip_auth_user", "anna620"},
+    {"sip_display_name", "Anna"},
+    {"sip_transport", "tcp"},
+    {"sip_tls_verify", "0"},
+    {"sip_local_address", "192.168.178.20"},
+    {"sip_local_port", "5070"},
+    {"sip_rtp_port_min", "12000"},
+    {"sip_rtp_port_max", "12100"},
+    {"sip_outbound_proxy", "sip:proxy.example.com;lr"},
+    {"sip_expiry", "300"},
+    {"sip_country_code", "43"},
+    {"sip_allow_direct_calls", "1"},
+    {"sip_media_timeout", "30"},
 };
 
 TEST_F(ProductPagesTest, ShowEveryStoredValueAndWriteItBackUnchanged) {
@@ -192,6 +212,8 @@ TEST_F(ProductPagesTest, WriteWhatTheUserChanged) {
       {"web_port", "8080"},       {"web_tls", "0"},  // on the loopback address of the default
       {"com_device", "1"},        {"modem_search_to_com", "3"},
       {"dtmf_detector", "1"},     {"parlavo_remote_failures_per_day", "0"},
+      {"sip_registrar", "sips:[2001:db8::1]:5061"}, {"sip_transport", "tls"},
+      {"sip_local_port", "0"},    {"sip_outbound_proxy", ""},
   };
   for (const auto& [key, value] : edits) Set(key, value);
   ApplyAll();
@@ -200,23 +222,38 @@ TEST_F(ProductPagesTest, WriteWhatTheUserChanged) {
   EXPECT_TRUE(shown.empty()) << shown.front().toStdString();
 }
 
+// SIP is written only with an account it can register (registrar and user).
 TEST_F(ProductPagesTest, LineDriverKeepsItsStoredValueWhileItsKindStaysChosen) {
   struct Case {
     int stored;
     int shown;   // the choice shown
     int chosen;  // the choice the user leaves
     int written;
-  } cases[] = {{0, 0, 0, 0}, {2, 0, 0, 2}, {2, 0, 3, 3}, {7, 1, 1, 7}, {7, 1, 0, 0}, {3, 3, 1, 1}};
+    const char* account = "";
+  } cases[] = {{0, 0, 0, 0},
+               {2, 0, 0, 2},
+               {2, 0, 3, 3},
+               {7, 1, 1, 7},
+               {7, 1, 0, 0},
+               {3, 3, 1, 1},
+               {3, 3, 4, 3},
+               {3, 3, 4, 4, "sip_registrar=sip:192.168.1.1\nsip_user=620\n"},
+               {4, 4, 4, 4, "sip_registrar=sip:192.168.1.1\nsip_user=620\n"},
+               {4, 4, 0, 0}};
   for (const Case& c : cases) {
-    dir_.Write("PARLAVO.CFG", "com_device=" + std::to_string(c.stored) + "\n");
-    PageOf("com_device").Fill();
+    dir_.Write("PARLAVO.CFG", "com_device=" + std::to_string(c.stored) + "\n" + c.account);
+    SettingsPage& page = PageOf("com_device");
+    page.Fill();
     EXPECT_EQ(Shown("com_device").toInt(), c.shown) << c.stored;
-    EXPECT_EQ(PageOf("com_device").findChild<QWidget*>("parlavo_com_devices")->isEnabledTo(&PageOf("com_device")),
-              c.shown == 3)
+    EXPECT_EQ(page.findChild<QWidget*>("parlavo_com_devices")->isEnabledTo(&page), c.shown == 3)
         << "the modem's settings only for the modem";
+    EXPECT_EQ(page.findChild<QWidget*>("sip_registrar")->isEnabledTo(&page), c.shown == 4)
+        << "the SIP account only for SIP";
     Set("com_device", QString::number(c.chosen));
-    PageOf("com_device").Apply();
+    shown.clear();
+    page.Apply();
     EXPECT_EQ(Key("com_device"), std::to_string(c.written)) << c.stored << " -> " << c.chosen;
+    EXPECT_EQ(shown.size(), c.chosen == 4 && c.written != 4 ? 1u : 0u) << c.stored << " -> " << c.chosen;
   }
 }
 
@@ -238,12 +275,21 @@ TEST_F(ProductPagesTest, InvalidValuesAreNotWrittenAndTheUserIsTold) {
       {{{"parlavo_com_devices", "ttyUSB0"}}, {{"parlavo_com_devices", ""}}},
       {{{"modem_search_from_com", "5"}, {"modem_search_to_com", "2"}},
        {{"modem_search_from_com", "1"}, {"modem_search_to_com", "8"}}},
+      {{{"sip_registrar", "http://192.168.1.1"}}, {{"sip_registrar", "sip:old.example"}}},
+      {{{"sip_registrar", "sip:router box"}}, {{"sip_registrar", "sip:old.example"}}},
+      {{{"sip_registrar", "sip:192.168.1.1:70000"}}, {{"sip_registrar", "sip:old.example"}}},
+      {{{"sip_outbound_proxy", "proxy.example.com"}}, {{"sip_outbound_proxy", "(missing)"}}},
+      {{{"sip_local_address", "my host"}}, {{"sip_local_address", "(missing)"}}},
+      {{{"sip_country_code", "+49"}}, {{"sip_country_code", "(missing)"}}},
+      {{{"sip_rtp_port_min", "20000"}, {"sip_rtp_port_max", "10000"}},
+       {{"sip_rtp_port_min", "(missing)"}, {"sip_rtp_port_max", "(missing)"}}},
+      {{{"com_device", "4"}, {"sip_registrar", ""}}, {{"com_device", "(missing)"}}},
   };
   for (const Case& c : cases) {
     const std::string before =
         "mail_enabled=0\nmail_server=smtp://old.example:587\nmail_to=old@example.com\nweb_address=127.0.0.1\n"
         "web_tls=1\nweb_cert_file=\nweb_key_file=\nparlavo_com_devices=\nmodem_search_from_com=1\n"
-        "modem_search_to_com=8\n";
+        "modem_search_to_com=8\nsip_registrar=sip:old.example\nsip_user=620\n";
     dir_.Write("PARLAVO.CFG", before);
     SettingsPage& page = PageOf(c.typed.front().first);
     page.Fill();
@@ -259,10 +305,12 @@ TEST_F(ProductPagesTest, InvalidValuesAreNotWrittenAndTheUserIsTold) {
 TEST_F(ProductPagesTest, PasswordsAreStoredOnlyWhenTyped) {
   ASSERT_EQ(mail::WriteMailPassword("old mail"), "");
   ASSERT_EQ(web::SetOwnerPassword("old web"), "");
+  ASSERT_EQ(sip::WriteSipPassword("old sip"), "");
   const std::string mailBefore = dir_.Read(mail::kPasswordFile);
   const std::string webBefore = dir_.Read(web::kPasswordFile);
+  const std::string sipBefore = dir_.Read(sip::kPasswordFile);
   FillAll();
-  for (const char* file : {mail::kPasswordFile, web::kPasswordFile}) {
+  for (const char* file : {mail::kPasswordFile, web::kPasswordFile, sip::kPasswordFile}) {
     EXPECT_EQ(PasswordStatus(file), "A password is stored.");
     for (QLineEdit* input : PasswordInputs(file)) {
       EXPECT_EQ(input->text(), "") << "a stored password is never shown";
@@ -272,13 +320,18 @@ TEST_F(ProductPagesTest, PasswordsAreStoredOnlyWhenTyped) {
   ApplyAll();
   EXPECT_EQ(dir_.Read(mail::kPasswordFile), mailBefore);
   EXPECT_EQ(dir_.Read(web::kPasswordFile), webBefore);
+  EXPECT_EQ(dir_.Read(sip::kPasswordFile), sipBefore);
 
   PasswordInputs(mail::kPasswordFile)[0]->setText("new mail");
+  PasswordInputs(sip::kPasswordFile)[0]->setText("new sip");
   for (QLineEdit* input : PasswordInputs(web::kPasswordFile)) input->setText("new web");
   ApplyAll();
   EXPECT_EQ(mail::ReadMailPassword().password, "new mail");
   struct stat info {};
   ASSERT_EQ(stat(mail::kPasswordFile, &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_EQ(os::ReadSecretFile(sip::kPasswordFile, sip::kPrefix).secret, "new sip");
+  ASSERT_EQ(stat(sip::kPasswordFile, &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
   EXPECT_TRUE(web::CheckOwnerPassword("new web"));
   EXPECT_EQ(PasswordInputs(web::kPasswordFile)[0]->text(), "") << "emptied once stored";

@@ -1205,5 +1205,109 @@ Er du sikker på, at du vil slette dem alligevel?</translation>
         <source>A test mail needs a server and at least one recipient.</source>
         <translation>En testmail kræver en server og mindst én modtager.</translation>
     </message>
+    <message id="x_line_sip">
+        <source>Internet telephony (SIP)</source>
+        <translation>Internettelefoni (SIP)</translation>
+    </message>
+    <message id="x_sip_group">
+        <source>SIP account</source>
+        <translation>SIP-konto</translation>
+    </message>
+    <message id="x_sip_registrar">
+        <source>Registrar:</source>
+        <translation>Registrar:</translation>
+    </message>
+    <message id="x_sip_user">
+        <source>User:</source>
+        <translation>Bruger:</translation>
+    </message>
+    <message id="x_sip_auth_same">
+        <source>As the user</source>
+        <translation>Som brugeren</translation>
+    </message>
+    <message id="x_sip_auth_user">
+        <source>Login name:</source>
+        <translation>Login-navn:</translation>
+    </message>
+    <message id="x_sip_display_name">
+        <source>Display name:</source>
+        <translation>Vist navn:</translation>
+    </message>
+    <message id="x_sip_country_code">
+        <source>Country code:</source>
+        <translation>Landekode:</translation>
+    </message>
+    <message id="x_sip_transport">
+        <source>Transport:</source>
+        <translation>Transport:</translation>
+    </message>
+    <message id="x_sip_tls_verify">
+        <source>Check the server's certificate (TLS)</source>
+        <translation>Kontrollér serverens certifikat (TLS)</translation>
+    </message>
+    <message id="x_sip_none">
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message id="x_sip_outbound_proxy">
+        <source>Outbound proxy:</source>
+        <translation>Udgående proxy:</translation>
+    </message>
+    <message id="x_sip_expiry">
+        <source>Registration lasts:</source>
+        <translation>Registrering varer:</translation>
+    </message>
+    <message id="x_sip_any_address">
+        <source>Any</source>
+        <translation>Alle</translation>
+    </message>
+    <message id="x_sip_local_address">
+        <source>Local address:</source>
+        <translation>Lokal adresse:</translation>
+    </message>
+    <message id="x_sip_any_port">
+        <source>Any free port</source>
+        <translation>Enhver ledig port</translation>
+    </message>
+    <message id="x_sip_local_port">
+        <source>Local SIP port:</source>
+        <translation>Lokal SIP-port:</translation>
+    </message>
+    <message id="x_sip_rtp_ports">
+        <source>Audio (RTP) ports:</source>
+        <translation>Lydporte (RTP):</translation>
+    </message>
+    <message id="x_sip_media_timeout">
+        <source>End a call without audio after:</source>
+        <translation>Afslut et opkald uden lyd efter:</translation>
+    </message>
+    <message id="x_sip_allow_direct">
+        <source>Take calls that do not come through the registrar</source>
+        <translation>Modtag opkald, der ikke kommer via registraren</translation>
+    </message>
+    <message id="x_sip_bad_registrar">
+        <source>Registrar: write sip:host or sip:host:port, e.g. sip:192.168.1.1.</source>
+        <translation>Registrar: skriv sip:vært eller sip:vært:port, f.eks. sip:192.168.1.1.</translation>
+    </message>
+    <message id="x_sip_bad_proxy">
+        <source>Outbound proxy: write sip:host or sip:host:port, or leave it empty.</source>
+        <translation>Udgående proxy: skriv sip:vært eller sip:vært:port, eller lad feltet være tomt.</translation>
+    </message>
+    <message id="x_sip_bad_address">
+        <source>Local address: write an address of this computer, or leave it empty.</source>
+        <translation>Lokal adresse: skriv en adresse på denne computer, eller lad feltet være tomt.</translation>
+    </message>
+    <message id="x_sip_bad_country">
+        <source>Country code: write the digits without + or 00, e.g. 49.</source>
+        <translation>Landekode: skriv cifrene uden + eller 00, f.eks. 49.</translation>
+    </message>
+    <message id="x_sip_bad_rtp">
+        <source>Audio ports: the first port must lie below the last one.</source>
+        <translation>Lydporte: den første port skal ligge under den sidste.</translation>
+    </message>
+    <message id="x_sip_needs">
+        <source>SIP line: needs a registrar and a user.</source>
+        <translation>SIP-linje: kræver en registrar og en bruger.</translation>
+    </message>
 </context>
 </TS>

@@ -1205,5 +1205,109 @@ Biztosan törli őket?</translation>
         <source>A test mail needs a server and at least one recipient.</source>
         <translation>A tesztlevélhez kiszolgáló és legalább egy címzett szükséges.</translation>
     </message>
+    <message id="x_line_sip">
+        <source>Internet telephony (SIP)</source>
+        <translation>Internettelefon (SIP)</translation>
+    </message>
+    <message id="x_sip_group">
+        <source>SIP account</source>
+        <translation>SIP-fiók</translation>
+    </message>
+    <message id="x_sip_registrar">
+        <source>Registrar:</source>
+        <translation>Regisztrációs szerver:</translation>
+    </message>
+    <message id="x_sip_user">
+        <source>User:</source>
+        <translation>Felhasználó:</translation>
+    </message>
+    <message id="x_sip_auth_same">
+        <source>As the user</source>
+        <translation>Mint a felhasználó</translation>
+    </message>
+    <message id="x_sip_auth_user">
+        <source>Login name:</source>
+        <translation>Bejelentkezési név:</translation>
+    </message>
+    <message id="x_sip_display_name">
+        <source>Display name:</source>
+        <translation>Megjelenített név:</translation>
+    </message>
+    <message id="x_sip_country_code">
+        <source>Country code:</source>
+        <translation>Országkód:</translation>
+    </message>
+    <message id="x_sip_transport">
+        <source>Transport:</source>
+        <translation>Átvitel:</translation>
+    </message>
+    <message id="x_sip_tls_verify">
+        <source>Check the server's certificate (TLS)</source>
+        <translation>A szerver tanúsítványának ellenőrzése (TLS)</translation>
+    </message>
+    <message id="x_sip_none">
+        <source>None</source>
+        <translation>Nincs</translation>
+    </message>
+    <message id="x_sip_outbound_proxy">
+        <source>Outbound proxy:</source>
+        <translation>Kimenő proxy:</translation>
+    </message>
+    <message id="x_sip_expiry">
+        <source>Registration lasts:</source>
+        <translation>A regisztráció érvényes:</translation>
+    </message>
+    <message id="x_sip_any_address">
+        <source>Any</source>
+        <translation>Bármely</translation>
+    </message>
+    <message id="x_sip_local_address">
+        <source>Local address:</source>
+        <translation>Helyi cím:</translation>
+    </message>
+    <message id="x_sip_any_port">
+        <source>Any free port</source>
+        <translation>Bármely szabad port</translation>
+    </message>
+    <message id="x_sip_local_port">
+        <source>Local SIP port:</source>
+        <translation>Helyi SIP-port:</translation>
+    </message>
+    <message id="x_sip_rtp_ports">
+        <source>Audio (RTP) ports:</source>
+        <translation>Hangportok (RTP):</translation>
+    </message>
+    <message id="x_sip_media_timeout">
+        <source>End a call without audio after:</source>
+        <translation>Hang nélküli hívás befejezése ennyi idő után:</translation>
+    </message>
+    <message id="x_sip_allow_direct">
+        <source>Take calls that do not come through the registrar</source>
+        <translation>Olyan hívások fogadása is, amelyek nem a regisztrációs szerveren át érkeznek</translation>
+    </message>
+    <message id="x_sip_bad_registrar">
+        <source>Registrar: write sip:host or sip:host:port, e.g. sip:192.168.1.1.</source>
+        <translation>Regisztrációs szerver: írja be így: sip:gép vagy sip:gép:port, pl. sip:192.168.1.1.</translation>
+    </message>
+    <message id="x_sip_bad_proxy">
+        <source>Outbound proxy: write sip:host or sip:host:port, or leave it empty.</source>
+        <translation>Kimenő proxy: írja be így: sip:gép vagy sip:gép:port, vagy hagyja üresen.</translation>
+    </message>
+    <message id="x_sip_bad_address">
+        <source>Local address: write an address of this computer, or leave it empty.</source>
+        <translation>Helyi cím: írja be ennek a számítógépnek egy címét, vagy hagyja üresen.</translation>
+    </message>
+    <message id="x_sip_bad_country">
+        <source>Country code: write the digits without + or 00, e.g. 49.</source>
+        <translation>Országkód: a számjegyeket + vagy 00 nélkül írja be, pl. 49.</translation>
+    </message>
+    <message id="x_sip_bad_rtp">
+        <source>Audio ports: the first port must lie below the last one.</source>
+        <translation>Hangportok: az első portnak kisebbnek kell lennie az utolsónál.</translation>
+    </message>
+    <message id="x_sip_needs">
+        <source>SIP line: needs a registrar and a user.</source>
+        <translation>SIP-vonal: regisztrációs szerver és felhasználó kell hozzá.</translation>
+    </message>
 </context>
 </TS>

@@ -1205,5 +1205,109 @@ Eliminarle comunque?</translation>
         <source>A test mail needs a server and at least one recipient.</source>
         <translation>Un'e-mail di prova richiede un server e almeno un destinatario.</translation>
     </message>
+    <message id="x_line_sip">
+        <source>Internet telephony (SIP)</source>
+        <translation>Telefonia via Internet (SIP)</translation>
+    </message>
+    <message id="x_sip_group">
+        <source>SIP account</source>
+        <translation>Account SIP</translation>
+    </message>
+    <message id="x_sip_registrar">
+        <source>Registrar:</source>
+        <translation>Registrar:</translation>
+    </message>
+    <message id="x_sip_user">
+        <source>User:</source>
+        <translation>Utente:</translation>
+    </message>
+    <message id="x_sip_auth_same">
+        <source>As the user</source>
+        <translation>Come l'utente</translation>
+    </message>
+    <message id="x_sip_auth_user">
+        <source>Login name:</source>
+        <translation>Nome di accesso:</translation>
+    </message>
+    <message id="x_sip_display_name">
+        <source>Display name:</source>
+        <translation>Nome visualizzato:</translation>
+    </message>
+    <message id="x_sip_country_code">
+        <source>Country code:</source>
+        <translation>Prefisso internazionale:</translation>
+    </message>
+    <message id="x_sip_transport">
+        <source>Transport:</source>
+        <translation>Trasporto:</translation>
+    </message>
+    <message id="x_sip_tls_verify">
+        <source>Check the server's certificate (TLS)</source>
+        <translation>Verifica il certificato del server (TLS)</translation>
+    </message>
+    <message id="x_sip_none">
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message id="x_sip_outbound_proxy">
+        <source>Outbound proxy:</source>
+        <translation>Proxy in uscita:</translation>
+    </message>
+    <message id="x_sip_expiry">
+        <source>Registration lasts:</source>
+        <translation>La registrazione dura:</translation>
+    </message>
+    <message id="x_sip_any_address">
+        <source>Any</source>
+        <translation>Qualsiasi</translation>
+    </message>
+    <message id="x_sip_local_address">
+        <source>Local address:</source>
+        <translation>Indirizzo locale:</translation>
+    </message>
+    <message id="x_sip_any_port">
+        <source>Any free port</source>
+        <translation>Qualsiasi porta libera</translation>
+    </message>
+    <message id="x_sip_local_port">
+        <source>Local SIP port:</source>
+        <translation>Porta SIP locale:</translation>
+    </message>
+    <message id="x_sip_rtp_ports">
+        <source>Audio (RTP) ports:</source>
+        <translation>Porte audio (RTP):</translation>
+    </message>
+    <message id="x_sip_media_timeout">
+        <source>End a call without audio after:</source>
+        <translation>Termina una chiamata senza audio dopo:</translation>
+    </message>
+    <message id="x_sip_allow_direct">
+        <source>Take calls that do not come through the registrar</source>
+        <translation>Accetta chiamate che non passano dal registrar</translation>
+    </message>
+    <message id="x_sip_bad_registrar">
+        <source>Registrar: write sip:host or sip:host:port, e.g. sip:192.168.1.1.</source>
+        <translation>Registrar: scrivere sip:host o sip:host:porta, ad es. sip:192.168.1.1.</translation>
+    </message>
+    <message id="x_sip_bad_proxy">
+        <source>Outbound proxy: write sip:host or sip:host:port, or leave it empty.</source>
+        <translation>Proxy in uscita: scrivere sip:host o sip:host:porta, o lasciare vuoto.</translation>
+    </message>
+    <message id="x_sip_bad_address">
+        <source>Local address: write an address of this computer, or leave it empty.</source>
+        <translation>Indirizzo locale: scrivere un indirizzo di questo computer, o lasciare vuoto.</translation>
+    </message>
+    <message id="x_sip_bad_country">
+        <source>Country code: write the digits without + or 00, e.g. 49.</source>
+        <translation>Prefisso internazionale: scrivere le cifre senza + o 00, ad es. 49.</translation>
+    </message>
+    <message id="x_sip_bad_rtp">
+        <source>Audio ports: the first port must lie below the last one.</source>
+        <translation>Porte audio: la prima porta deve essere inferiore all'ultima.</translation>
+    </message>
+    <message id="x_sip_needs">
+        <source>SIP line: needs a registrar and a user.</source>
+        <translation>Linea SIP: servono un registrar e un utente.</translation>
+    </message>
 </context>
 </TS>

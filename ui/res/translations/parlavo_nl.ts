@@ -1205,5 +1205,109 @@ Weet u zeker dat u ze toch wilt verwijderen?</translation>
         <source>A test mail needs a server and at least one recipient.</source>
         <translation>Een testmail vereist een server en minstens één ontvanger.</translation>
     </message>
+    <message id="x_line_sip">
+        <source>Internet telephony (SIP)</source>
+        <translation>Internettelefonie (SIP)</translation>
+    </message>
+    <message id="x_sip_group">
+        <source>SIP account</source>
+        <translation>SIP-account</translation>
+    </message>
+    <message id="x_sip_registrar">
+        <source>Registrar:</source>
+        <translation>Registrar:</translation>
+    </message>
+    <message id="x_sip_user">
+        <source>User:</source>
+        <translation>Gebruiker:</translation>
+    </message>
+    <message id="x_sip_auth_same">
+        <source>As the user</source>
+        <translation>Als de gebruiker</translation>
+    </message>
+    <message id="x_sip_auth_user">
+        <source>Login name:</source>
+        <translation>Inlognaam:</translation>
+    </message>
+    <message id="x_sip_display_name">
+        <source>Display name:</source>
+        <translation>Weergavenaam:</translation>
+    </message>
+    <message id="x_sip_country_code">
+        <source>Country code:</source>
+        <translation>Landcode:</translation>
+    </message>
+    <message id="x_sip_transport">
+        <source>Transport:</source>
+        <translation>Transport:</translation>
+    </message>
+    <message id="x_sip_tls_verify">
+        <source>Check the server's certificate (TLS)</source>
+        <translation>Certificaat van de server controleren (TLS)</translation>
+    </message>
+    <message id="x_sip_none">
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message id="x_sip_outbound_proxy">
+        <source>Outbound proxy:</source>
+        <translation>Uitgaande proxy:</translation>
+    </message>
+    <message id="x_sip_expiry">
+        <source>Registration lasts:</source>
+        <translation>Registratie geldt:</translation>
+    </message>
+    <message id="x_sip_any_address">
+        <source>Any</source>
+        <translation>Alle</translation>
+    </message>
+    <message id="x_sip_local_address">
+        <source>Local address:</source>
+        <translation>Lokaal adres:</translation>
+    </message>
+    <message id="x_sip_any_port">
+        <source>Any free port</source>
+        <translation>Willekeurige vrije poort</translation>
+    </message>
+    <message id="x_sip_local_port">
+        <source>Local SIP port:</source>
+        <translation>Lokale SIP-poort:</translation>
+    </message>
+    <message id="x_sip_rtp_ports">
+        <source>Audio (RTP) ports:</source>
+        <translation>Audiopoorten (RTP):</translation>
+    </message>
+    <message id="x_sip_media_timeout">
+        <source>End a call without audio after:</source>
+        <translation>Gesprek zonder audio beëindigen na:</translation>
+    </message>
+    <message id="x_sip_allow_direct">
+        <source>Take calls that do not come through the registrar</source>
+        <translation>Gesprekken aannemen die niet via de registrar komen</translation>
+    </message>
+    <message id="x_sip_bad_registrar">
+        <source>Registrar: write sip:host or sip:host:port, e.g. sip:192.168.1.1.</source>
+        <translation>Registrar: schrijf sip:host of sip:host:poort, bijv. sip:192.168.1.1.</translation>
+    </message>
+    <message id="x_sip_bad_proxy">
+        <source>Outbound proxy: write sip:host or sip:host:port, or leave it empty.</source>
+        <translation>Uitgaande proxy: schrijf sip:host of sip:host:poort, of laat leeg.</translation>
+    </message>
+    <message id="x_sip_bad_address">
+        <source>Local address: write an address of this computer, or leave it empty.</source>
+        <translation>Lokaal adres: schrijf een adres van deze computer, of laat leeg.</translation>
+    </message>
+    <message id="x_sip_bad_country">
+        <source>Country code: write the digits without + or 00, e.g. 49.</source>
+        <translation>Landcode: schrijf de cijfers zonder + of 00, bijv. 49.</translation>
+    </message>
+    <message id="x_sip_bad_rtp">
+        <source>Audio ports: the first port must lie below the last one.</source>
+        <translation>Audiopoorten: de eerste poort moet lager liggen dan de laatste.</translation>
+    </message>
+    <message id="x_sip_needs">
+        <source>SIP line: needs a registrar and a user.</source>
+        <translation>SIP-lijn: heeft een registrar en een gebruiker nodig.</translation>
+    </message>
 </context>
 </TS>

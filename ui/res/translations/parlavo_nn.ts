@@ -1205,5 +1205,109 @@ Er du sikker på at du vil slette dei likevel?</translation>
         <source>A test mail needs a server and at least one recipient.</source>
         <translation>Ei testmelding krev ein tenar og minst éin mottakar.</translation>
     </message>
+    <message id="x_line_sip">
+        <source>Internet telephony (SIP)</source>
+        <translation>Internettelefoni (SIP)</translation>
+    </message>
+    <message id="x_sip_group">
+        <source>SIP account</source>
+        <translation>SIP-konto</translation>
+    </message>
+    <message id="x_sip_registrar">
+        <source>Registrar:</source>
+        <translation>Registrar:</translation>
+    </message>
+    <message id="x_sip_user">
+        <source>User:</source>
+        <translation>Brukar:</translation>
+    </message>
+    <message id="x_sip_auth_same">
+        <source>As the user</source>
+        <translation>Som brukaren</translation>
+    </message>
+    <message id="x_sip_auth_user">
+        <source>Login name:</source>
+        <translation>Innloggingsnamn:</translation>
+    </message>
+    <message id="x_sip_display_name">
+        <source>Display name:</source>
+        <translation>Visingsnamn:</translation>
+    </message>
+    <message id="x_sip_country_code">
+        <source>Country code:</source>
+        <translation>Landskode:</translation>
+    </message>
+    <message id="x_sip_transport">
+        <source>Transport:</source>
+        <translation>Transport:</translation>
+    </message>
+    <message id="x_sip_tls_verify">
+        <source>Check the server's certificate (TLS)</source>
+        <translation>Kontroller sertifikatet til tenaren (TLS)</translation>
+    </message>
+    <message id="x_sip_none">
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message id="x_sip_outbound_proxy">
+        <source>Outbound proxy:</source>
+        <translation>Utgåande proxy:</translation>
+    </message>
+    <message id="x_sip_expiry">
+        <source>Registration lasts:</source>
+        <translation>Registreringa varer:</translation>
+    </message>
+    <message id="x_sip_any_address">
+        <source>Any</source>
+        <translation>Alle</translation>
+    </message>
+    <message id="x_sip_local_address">
+        <source>Local address:</source>
+        <translation>Lokal adresse:</translation>
+    </message>
+    <message id="x_sip_any_port">
+        <source>Any free port</source>
+        <translation>Kva som helst ledig port</translation>
+    </message>
+    <message id="x_sip_local_port">
+        <source>Local SIP port:</source>
+        <translation>Lokal SIP-port:</translation>
+    </message>
+    <message id="x_sip_rtp_ports">
+        <source>Audio (RTP) ports:</source>
+        <translation>Lydportar (RTP):</translation>
+    </message>
+    <message id="x_sip_media_timeout">
+        <source>End a call without audio after:</source>
+        <translation>Avslutt ein samtale utan lyd etter:</translation>
+    </message>
+    <message id="x_sip_allow_direct">
+        <source>Take calls that do not come through the registrar</source>
+        <translation>Ta imot anrop som ikkje kjem via registraren</translation>
+    </message>
+    <message id="x_sip_bad_registrar">
+        <source>Registrar: write sip:host or sip:host:port, e.g. sip:192.168.1.1.</source>
+        <translation>Registrar: skriv sip:vert eller sip:vert:port, t.d. sip:192.168.1.1.</translation>
+    </message>
+    <message id="x_sip_bad_proxy">
+        <source>Outbound proxy: write sip:host or sip:host:port, or leave it empty.</source>
+        <translation>Utgåande proxy: skriv sip:vert eller sip:vert:port, eller la feltet stå tomt.</translation>
+    </message>
+    <message id="x_sip_bad_address">
+        <source>Local address: write an address of this computer, or leave it empty.</source>
+        <translation>Lokal adresse: skriv ei adresse til denne datamaskina, eller la feltet stå tomt.</translation>
+    </message>
+    <message id="x_sip_bad_country">
+        <source>Country code: write the digits without + or 00, e.g. 49.</source>
+        <translation>Landskode: skriv sifra utan + eller 00, t.d. 49.</translation>
+    </message>
+    <message id="x_sip_bad_rtp">
+        <source>Audio ports: the first port must lie below the last one.</source>
+        <translation>Lydportar: den første porten må liggje under den siste.</translation>
+    </message>
+    <message id="x_sip_needs">
+        <source>SIP line: needs a registrar and a user.</source>
+        <translation>SIP-linje: treng ein registrar og ein brukar.</translation>
+    </message>
 </context>
 </TS>

@@ -1,11 +1,11 @@
-#include "capi/call_log.h"
+#include "engine/call_log.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 
-namespace parlavo::capi {
+namespace parlavo::engine {
 
 CallLog::~CallLog() { Close(); }
 
@@ -46,4 +46,4 @@ void CallLog::EndLine() {
   pending_.clear();
 }
 
-}  // namespace parlavo::capi
+}  // namespace parlavo::engine

@@ -9,7 +9,7 @@
 
 #include "platform/clock.h"
 
-namespace parlavo::capi {
+namespace parlavo::engine {
 
 class CallLog {
  public:
@@ -36,4 +36,4 @@ class CallLog {
   std::string pending_;
 };
 
-}  // namespace parlavo::capi
+}  // namespace parlavo::engine

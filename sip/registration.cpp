@@ -1,0 +1,135 @@
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
+
+#include <algorithm>
+
+#include "platform/clock.h"
+#include "sip/libre.h"
+#include "sip/sip_internal.h"
+
+namespace parlavo::sip {
+namespace {
+
+void RegisterHandler(int err, const struct sip_msg* msg, void* arg) {
+  static_cast<SipLine*>(arg)->OnRegisterResponse(err, msg);
+}
+
+std::string AddressText(const struct sa& address) {
+  char text[64] = "";
+  sa_ntop(&address, text, sizeof text);
+  return text;
+}
+
+std::string WithTransport(const std::string& uri, const std::string& transport) {
+  if (transport == "udp" || uri.find(";transport=") != std::string::npos) return uri;
+  return uri + ";transport=" + transport;
+}
+
+}  // namespace
+
+int VerifyServer(struct tls* tls, const std::string& host) {
+  SSL_CTX* context = tls_openssl_context(tls);
+  if (!context || SSL_CTX_set_default_verify_paths(context) != 1) return EINVAL;
+  X509_VERIFY_PARAM* param = SSL_CTX_get0_param(context);
+  const bool literal = X509_VERIFY_PARAM_set1_ip_asc(param, host.c_str()) == 1;
+  if (!literal && X509_VERIFY_PARAM_set1_host(param, host.c_str(), host.size()) != 1) return EINVAL;
+  SSL_CTX_set_verify(context, SSL_VERIFY_PEER, nullptr);
+  return 0;
+}
+
+std::string SipLine::AccountUri() const { return "sip:" + settings_.user + "@" + UriHostPort(settings_.registrar); }
+
+// Registers, or registers again after a failure. libre renews a registration
+// by itself before it expires.
+void SipLine::Register() {
+  if (stopping_) return;
+  registration_ = static_cast<struct sipreg*>(mem_deref(registration_));
+  const std::string registrar = WithTransport(settings_.registrar, settings_.transport);
+  const std::string account = AccountUri();
+  std::string proxy = settings_.outboundProxy;
+  if (!proxy.empty() && proxy.find(";lr") == std::string::npos) proxy += ";lr";
+  const char* routes[] = {proxy.c_str()};
+  const int err = sipreg_register(&registration_, sip_, registrar.c_str(), account.c_str(),
+                                  settings_.displayName.empty() ? nullptr : settings_.displayName.c_str(),
+                                  account.c_str(), settings_.expiry, settings_.user.c_str(),
+                                  proxy.empty() ? nullptr : routes, proxy.empty() ? 0 : 1, 0, AuthHandler, this, false,
+                                  RegisterHandler, this, nullptr, nullptr);
+  if (err) RegistrationFailed(std::string(kPrefix) + "The registration at " + settings_.registrar +
+                              " could not be sent: " + ErrorText(err) + ".");
+}
+
+void SipLine::OnRegisterResponse(int err, const struct sip_msg* msg) {
+  if (stopping_) return;
+  if (!err && msg && msg->scode < 200) return;
+  if (!err && msg && msg->scode < 300) {
+    const std::string source = AddressText(msg->src);
+    if (std::find(registrarAddresses_.begin(), registrarAddresses_.end(), source) == registrarAddresses_.end())
+      registrarAddresses_.push_back(source);
+    registrationReported_ = false;
+    retryMs_ = kFirstRetryMs;
+    return;
+  }
+  const std::string p = kPrefix;
+  if (err || !msg)
+    RegistrationFailed(p + "The registrar " + settings_.registrar + " cannot be reached (" + ErrorText(err) +
+                       ").\nThe line registers again by itself.");
+  else
+    RegistrationFailed(p + "The registrar " + settings_.registrar + " refused the registration of " +
+                       settings_.user + " (" + std::to_string(msg->scode) + " " + PlText(msg->reason) +
+                       ").\nCheck sip_user, sip_auth_user and the password (parlavod --set-sip-password); the "
+                       "line tries again by itself.");
+}
+
+// One message until the line is registered again; the next attempt follows
+// after a pause that doubles each time, up to five minutes.
+void SipLine::RegistrationFailed(const std::string& text) {
+  if (!registrationReported_) RaiseText(engine::EV_ERROR, text);
+  registrationReported_ = true;
+  Post(kQueueDropRegistration);  // not from inside libre's handler of this registration
+  ScheduleRegister();
+}
+
+// The pause runs on a thread of the clock service and ends in a queued
+// message, so the registration itself is made on the back end's thread.
+void SipLine::ScheduleRegister() {
+  if (stopping_) return;
+  const int pauseMs = retryMs_;
+  retryMs_ = std::min(retryMs_ * 2, kLongestRetryMs);
+  if (retryThread_.joinable()) {
+    retryThread_.request_stop();
+    retryThread_.join();
+  }
+  retryThread_ = std::jthread([this, pauseMs](std::stop_token stop) {
+    if (os::SleepMs(pauseMs, stop)) Post(kQueueRegister);
+  });
+}
+
+int SipLine::OnAuth(char** user, char** password, const char*) {
+  int err = str_dup(user, settings_.authUser.c_str());
+  err |= str_dup(password, settings_.password.c_str());
+  return err;
+}
+
+bool SipLine::FromRegistrar(const struct sip_msg* msg) const {
+  const std::string source = AddressText(msg->src);
+  return std::find(registrarAddresses_.begin(), registrarAddresses_.end(), source) != registrarAddresses_.end();
+}
+
+// Requests from elsewhere than the registrar or the outbound proxy are
+// refused (403), at a limited rate, unless direct calls are allowed;
+// OPTIONS (a proxy's keep-alive) is answered here.
+bool SipLine::AdmitRequest(const struct sip_msg* msg) {
+  const bool ack = pl_strcasecmp(&msg->met, "ACK") == 0;
+  if (!settings_.allowDirectCalls && !FromRegistrar(msg)) {
+    if (!ack && refusals_.Allow(AddressText(msg->src), Now())) sip_reply(sip_, msg, 403, "Forbidden");
+    return false;
+  }
+  if (pl_strcasecmp(&msg->met, "OPTIONS") == 0) {
+    sip_treplyf(nullptr, nullptr, sip_, msg, false, 200, "OK",
+                "Allow: INVITE, ACK, BYE, CANCEL, OPTIONS, INFO\r\nAccept: application/sdp\r\nContent-Length: 0\r\n\r\n");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace parlavo::sip

@@ -1,0 +1,264 @@
+#pragma once
+// Inside the SIP back end: the one line (SipLine) shared by the line
+// operations and libre's thread (sip_line.cpp), registration
+// (registration.cpp), incoming calls (incoming_call.cpp), media: SDP, RTP
+// and the packet clock (media.cpp), DTMF (dtmf.cpp) and the callback call
+// (callback_call.cpp).
+//
+// Threads: every libre object lives on the back end's thread, which runs
+// libre's loop (re_main). The engine's threads reach it only through the
+// libre message queue (hang-up, record timer, stop) and through the two
+// locked audio buffers (received bytes, transmit window); every line event
+// is raised on the back end's thread, one at a time.
+
+#include <array>
+#include <atomic>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/answer.h"
+#include "engine/call_log.h"
+#include "sip/jitter_buffer.h"
+#include "sip/rate_limit.h"
+#include "sip/sip_settings.h"
+#include "sip/telephone_events.h"
+#include "sip/tx_audio.h"
+
+struct sip;
+struct sip_msg;
+struct sipsess;
+struct sipsess_sock;
+struct sip_lsnr;
+struct sipreg;
+struct dnsc;
+struct tls;
+struct mqueue;
+struct rtp_sock;
+struct rtp_header;
+struct sdp_session;
+struct sdp_media;
+struct mbuf;
+struct tmr;
+struct pl;
+
+namespace parlavo::sip {
+
+// What the back end asks of the engine and the greeting jobs; the defaults
+// are the real ones, tests give their own.
+struct EngineLink {
+  std::function<void(const std::string& number)> startCti;
+  std::function<int()> lastMessageLength;
+  std::function<bool()> callbackSuppressed;
+  std::function<void(bool)> setCallbackSuppressed;
+  std::function<void()> markRemoteControlUsed;
+  std::function<int()> greetingConversionsRunning;
+};
+EngineLink DefaultEngineLink();
+
+inline constexpr const char* kCallbackCaller = "Parlavo v3.50";
+inline constexpr int kRecordLimitExtraMs = 2048;
+inline constexpr int kBeforeCallbackMs = 5000;
+inline constexpr int kAfterConversionMs = 1500;
+inline constexpr int kFirstRetryMs = 2000;
+inline constexpr int kLongestRetryMs = 300000;
+
+enum class Phase { kRinging, kAnswered, kCalling, kConnected };
+enum class Codec { kPcma, kPcmu };
+
+// One call, incoming or the callback; on the back end's thread only.
+struct Call {
+  ~Call();
+
+  Phase phase = Phase::kRinging;
+  bool outgoing = false;
+  struct sipsess* sess = nullptr;
+  struct rtp_sock* rtp = nullptr;
+  struct sdp_session* sdp = nullptr;
+  struct sdp_media* media = nullptr;
+  bool offerSent = false;  // our SDP is the offer (late offer, callback): the answer is awaited
+  Codec codec = Codec::kPcma;
+  int eventPt = -1;  // the telephone-event payload type the peer named
+  bool sending = false;
+  bool receiving = false;
+
+  bool switchesOn = true;  // parlavo_active AND parlavo_active_time when the call came
+  int64_t lastTickMs = 0;
+  int64_t delayWaitedMs = 0;
+  bool conversionsSeen = false;
+  int64_t answerAtMs = -1;  // set once the delay is over and conversions are done
+  int64_t recordDeadlineMs = -1;
+  int64_t lastRtpMs = 0;
+
+  bool latched = false;  // the address RTP is taken from is known
+  std::array<uint8_t, 32> source{};  // that address (struct sa bytes, compared whole)
+  JitterBuffer jitter;
+  int ticksWithoutAudio = 0;
+  bool ssrcKnown = false;
+  uint32_t ssrc = 0;
+  TelephoneEvents events;
+  PacketClock clock;
+  uint32_t txTimestamp = 0;
+  bool firstPacket = true;
+};
+
+class SipLine final : public engine::LineDriver {
+ public:
+  explicit SipLine(EngineLink engine);
+  ~SipLine() override;
+
+  int LineOpen(engine::LineEventHandler handler) override;
+  int LineClose() override;
+  int LineListen(int enable) override;
+  bool LineIsConnected() override { return connected_; }
+  bool LineHasAudio() override;
+  void LineResetAudio() override;
+  size_t LineReadAudio(uint8_t* buffer) override;
+  void LineWriteAudio(const uint8_t* bytes, size_t count) override;
+  void LineStartRecordTimer() override;
+  void LineHangUp() override;
+
+  // The local SIP port in use once open (0 before): tests and benchmarks.
+  uint16_t LocalPort() const { return localPort_; }
+
+  // libre's handlers reach the line through these (trampolines in the .cpp files).
+  void OnQueued(int id);
+  void OnTick();
+  void OnInvite(const struct sip_msg* msg);
+  // False when the request is answered (or dropped) here and goes no further.
+  bool AdmitRequest(const struct sip_msg* msg);
+  void OnRegisterResponse(int err, const struct sip_msg* msg);
+  int OnAuth(char** user, char** password, const char* realm);
+  int OnOffer(struct mbuf** answer, const struct sip_msg* msg);
+  int OnAnswer(const struct sip_msg* msg);
+  void OnEstablished();
+  void OnInfo(const struct sip_msg* msg);
+  void OnClosed(int err, const struct sip_msg* msg);
+  void OnRtp(const struct sa* source, const struct rtp_header* header, struct mbuf* payload);
+  void OnSipClosed();
+
+ private:
+  enum Queued : int { kQueueHangUp = 1, kQueueRecordTimer, kQueueStop, kQueueRegister, kQueueDropRegistration };
+
+  // Thread and queue (sip_line.cpp).
+  void Run(std::promise<std::string> started);
+  std::string Setup();
+  std::string AddTransport();
+  void BeginStop();
+  void Teardown();
+  void Post(int id);
+  void Raise(int code, const void* payload = nullptr);
+  void RaiseText(int code, const std::string& text);
+  void ArmTick();
+  int64_t Now() const;
+
+  // Registration (registration.cpp).
+  void Register();
+  void RegistrationFailed(const std::string& text);
+  void ScheduleRegister();
+  std::string AccountUri() const;
+  bool FromRegistrar(const struct sip_msg* msg) const;
+
+  // Incoming calls (incoming_call.cpp).
+  void OfferCall(const struct sip_msg* msg, std::unique_ptr<Call> call);
+  void RingTick(int64_t now);
+  void Answer();
+  void HangUp();
+  void EndCall();
+  void RecordTick(int64_t now);
+
+  // Media (media.cpp).
+  bool OpenMedia(Call& call);
+  bool TakeOffer(Call& call, struct mbuf* body);
+  bool TakeAnswer(Call& call, struct mbuf* body);
+  bool ChooseCodec(Call& call);
+  struct mbuf* EncodeSdp(Call& call, bool offer);
+  void StartMedia(Call& call);
+  void MediaTick(Call& call, int64_t now);
+  void SendPacket(Call& call, const std::array<uint8_t, kPacketBytes>& lineBytes);
+  void Deliver(const std::vector<uint8_t>& bytes);
+
+  // DTMF (dtmf.cpp).
+  void RaiseKey(char key);
+
+  // Callback call (callback_call.cpp).
+  void CallbackDecision();
+  std::string CallbackNumber() const;
+  void CallbackTick(int64_t now);
+  void PlaceCallback();
+
+  EngineLink engine_;
+  engine::LineEventHandler handler_;
+  engine::CallLog callLog_;
+  SipSettings settings_;
+
+  std::thread thread_;
+  std::jthread retryThread_;
+  std::mutex queueLock_;  // mq_ against its end
+  struct mqueue* mq_ = nullptr;
+  std::atomic<bool> running_{false};
+  std::atomic<uint16_t> localPort_{0};
+  std::atomic<bool> listening_{false};
+  std::atomic<bool> connected_{false};
+  std::atomic<int> defaultAnswerDelay_{5};
+
+  // The back end's thread only.
+  struct sip* sip_ = nullptr;
+  struct sipsess_sock* sessionSocket_ = nullptr;
+  struct sip_lsnr* listener_ = nullptr;
+  struct sipreg* registration_ = nullptr;
+  struct dnsc* dns_ = nullptr;
+  struct tls* tls_ = nullptr;
+  struct tmr* tickTimer_ = nullptr;
+  struct tmr* stopTimer_ = nullptr;
+  std::string localAddress_;
+  std::vector<std::string> registrarAddresses_;  // addresses INVITEs are taken from
+  bool registrationReported_ = false;
+  int retryMs_ = kFirstRetryMs;
+  bool stopping_ = false;
+  bool sipExited_ = false;
+  RateLimit refusals_;
+  std::unique_ptr<Call> call_;
+  std::vector<std::unique_ptr<Call>> ended_;  // freed on the next tick, outside libre's handlers
+
+  // Per-call values of the latest incoming call (callback decision, record limit).
+  bool announced_ = false;
+  bool answered_ = false;
+  int recordLimit_ = 300;
+  int answerDelay_ = 5;
+  int reaction_ = 0;
+  bool dtmfKeys_ = true;
+  std::string lastCaller_;
+  std::string lastCalled_;
+  int64_t callbackAtMs_ = -1;
+  std::string callbackNumber_;
+
+  // Audio between the threads.
+  std::mutex rxLock_;
+  std::array<uint8_t, engine::kRxBufferBytes> rxBuffer_{};
+  std::atomic<size_t> rxFill_{0};
+  TxQueue tx_;
+};
+
+// The text of an error number.
+std::string ErrorText(int err);
+// The text of one of libre's pointer-length strings.
+std::string PlText(const struct pl& text);
+
+// libre's handlers of a session and of authentication, `arg` being the line
+// (incoming_call.cpp); incoming calls, the callback and the registration share them.
+int AuthHandler(char** user, char** password, const char* realm, void* arg);
+int OfferHandler(struct mbuf** answer, const struct sip_msg* msg, void* arg);
+int AnswerHandler(const struct sip_msg* msg, void* arg);
+void EstablishedHandler(const struct sip_msg* msg, void* arg);
+void InfoHandler(struct sip* sip, const struct sip_msg* msg, void* arg);
+void CloseHandler(int err, const struct sip_msg* msg, void* arg);
+// Makes TLS connections check the server's certificate against the system's
+// CAs and `host`; 0 or an error number.
+int VerifyServer(struct tls* tls, const std::string& host);
+
+}  // namespace parlavo::sip

@@ -1,0 +1,361 @@
+#include <netdb.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <mutex>
+
+#include "audio/greeting_jobs.h"
+#include "config/config_store.h"
+#include "platform/clock.h"
+#include "sip/libre.h"
+// For dbg_init only: libre's debug header wants a module name and level.
+#define DEBUG_MODULE "parlavo_sip"
+#define DEBUG_LEVEL 0
+#include <re_dbg.h>
+#include "sip/sip_internal.h"
+#include "sip/sip_line.h"
+
+namespace parlavo::sip {
+namespace {
+
+using config::CfgRead;
+namespace keys = config::keys;
+
+constexpr int kStopGraceMs = 2000;  // for the unregistration and the BYE to be answered
+constexpr uint32_t kTransactionTableSize = 32;
+
+void QueueHandler(int id, void*, void* arg) { static_cast<SipLine*>(arg)->OnQueued(id); }
+void TickHandler(void* arg) { static_cast<SipLine*>(arg)->OnTick(); }
+void StopGuard(void*) { re_cancel(); }
+void SipExit(void* arg) { static_cast<SipLine*>(arg)->OnSipClosed(); }
+void ConnectHandler(const struct sip_msg* msg, void* arg) { static_cast<SipLine*>(arg)->OnInvite(msg); }
+bool RequestHandler(const struct sip_msg* msg, void* arg) {
+  return !static_cast<SipLine*>(arg)->AdmitRequest(msg);
+}
+
+// libre's global start (random numbers, OpenSSL), once per process; each
+// back end thread then has a loop of its own. libre's warnings stay quiet:
+// anyone can send the malformed packets they are about. (Its SIP transport
+// still writes one line per undecodable SIP packet to standard error.)
+int StartLibre() {
+  static std::once_flag once;
+  static int result = 0;
+  std::call_once(once, [] {
+    dbg_init(DBG_ERR, DBG_NONE);
+    result = libre_init();
+  });
+  return result;
+}
+
+// The local address of the route toward `host` (a UDP socket connected to
+// it sends nothing); empty when the host cannot be resolved.
+std::string LocalAddressToward(const std::string& host, std::vector<std::string>& resolved) {
+  addrinfo hints{};
+  hints.ai_socktype = SOCK_DGRAM;
+  addrinfo* found = nullptr;
+  if (host.empty() || getaddrinfo(host.c_str(), "5060", &hints, &found) != 0) return {};
+  std::string local;
+  for (addrinfo* a = found; a; a = a->ai_next) {
+    char text[NI_MAXHOST];
+    if (getnameinfo(a->ai_addr, a->ai_addrlen, text, sizeof text, nullptr, 0, NI_NUMERICHOST) == 0)
+      resolved.emplace_back(text);
+    if (!local.empty()) continue;
+    const int fd = socket(a->ai_family, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_storage own{};
+    socklen_t length = sizeof own;
+    if (fd >= 0 && connect(fd, a->ai_addr, a->ai_addrlen) == 0 &&
+        getsockname(fd, reinterpret_cast<sockaddr*>(&own), &length) == 0 &&
+        getnameinfo(reinterpret_cast<sockaddr*>(&own), length, text, sizeof text, nullptr, 0, NI_NUMERICHOST) == 0)
+      local = text;
+    if (fd >= 0) close(fd);
+  }
+  freeaddrinfo(found);
+  return local;
+}
+
+// "host" of "host:port", "[v6]:port" or "host".
+std::string HostOf(const std::string& hostPort) {
+  if (hostPort.starts_with('[')) return hostPort.substr(1, hostPort.find(']') - 1);
+  const size_t colon = hostPort.find(':');
+  return colon != std::string::npos && hostPort.find(':', colon + 1) == std::string::npos ? hostPort.substr(0, colon)
+                                                                                             : hostPort;
+}
+
+}  // namespace
+
+std::string ErrorText(int err) { return std::strerror(err); }
+
+EngineLink DefaultEngineLink() {
+  return EngineLink{
+      .startCti = engine::AnswerStartCti,
+      .lastMessageLength = engine::AnswerLastMessageLength,
+      .callbackSuppressed = engine::AnswerCallbackSuppressed,
+      .setCallbackSuppressed = engine::AnswerSetCallbackSuppressed,
+      .markRemoteControlUsed = engine::AnswerMarkRemoteControlUsed,
+      .greetingConversionsRunning = audio::GreetingConversionsRunning,
+  };
+}
+
+std::unique_ptr<engine::LineDriver> MakeSipLine() { return std::make_unique<SipLine>(DefaultEngineLink()); }
+
+SipLine::SipLine(EngineLink engine) : engine_(std::move(engine)) {}
+
+SipLine::~SipLine() { LineClose(); }
+
+int SipLine::LineOpen(engine::LineEventHandler handler) {
+  handler_ = std::move(handler);
+  callLog_.Open(CfgRead(keys::kFilenameLog));
+  std::string problem;
+  std::string passwordProblem;
+  settings_ = ReadSipSettings(problem, passwordProblem);
+  if (!problem.empty()) {
+    RaiseText(engine::EV_FATAL, problem + "\nShutting down.");
+    return 1;
+  }
+  if (!passwordProblem.empty()) RaiseText(engine::EV_ERROR, passwordProblem);
+  if (settings_.transport == "tls" && !settings_.tlsVerify)
+    RaiseText(engine::EV_WARNING, std::string(kPrefix) +
+                                      "sip_tls_verify is 0: the registrar's certificate is not checked, so anyone on "
+                                      "the way can pose as it.");
+  defaultAnswerDelay_ = CfgRead(keys::kDefaultAnswerDelay);
+  std::promise<std::string> started;
+  std::future<std::string> result = started.get_future();
+  running_ = true;
+  thread_ = std::thread([this, promise = std::move(started)]() mutable { Run(std::move(promise)); });
+  const std::string error = result.get();
+  if (error.empty()) return 0;
+  thread_.join();
+  running_ = false;
+  RaiseText(engine::EV_FATAL, error + "\nShutting down.");
+  return 1;
+}
+
+int SipLine::LineClose() {
+  if (thread_.joinable()) {
+    Post(kQueueStop);
+    if (thread_.get_id() == std::this_thread::get_id())
+      thread_.detach();  // closed from inside a line event: the loop ends by itself
+    else
+      thread_.join();
+  }
+  running_ = false;
+  callLog_.Close();
+  return 0;
+}
+
+int SipLine::LineListen(int enable) {
+  defaultAnswerDelay_ = CfgRead(keys::kDefaultAnswerDelay);
+  LineResetAudio();
+  listening_ = enable != 0;
+  return 0;
+}
+
+bool SipLine::LineHasAudio() { return rxFill_ != 0; }
+
+void SipLine::LineResetAudio() {
+  {
+    std::lock_guard lock(rxLock_);
+    rxFill_ = 0;
+  }
+  tx_.Clear();
+}
+
+size_t SipLine::LineReadAudio(uint8_t* buffer) {
+  if (!connected_) return 0;
+  std::lock_guard lock(rxLock_);
+  const size_t count = rxFill_;
+  std::memcpy(buffer, rxBuffer_.data(), count);
+  rxFill_ = 0;
+  return count;
+}
+
+void SipLine::LineWriteAudio(const uint8_t* bytes, size_t count) {
+  if (!connected_) return;
+  tx_.Push(std::span<const uint8_t>(bytes, count));  // a full window drops the block, as on CAPI
+}
+
+void SipLine::LineStartRecordTimer() { Post(kQueueRecordTimer); }
+
+void SipLine::LineHangUp() { Post(kQueueHangUp); }
+
+void SipLine::Post(int id) {
+  std::lock_guard lock(queueLock_);
+  if (mq_) mqueue_push(mq_, id, nullptr);
+}
+
+void SipLine::Raise(int code, const void* payload) {
+  if (handler_) handler_(code, payload);
+}
+
+void SipLine::RaiseText(int code, const std::string& text) { Raise(code, text.c_str()); }
+
+int64_t SipLine::Now() const { return os::TickMs(); }
+
+void SipLine::Run(std::promise<std::string> started) {
+  re_thread_init();
+  std::string error = Setup();
+  const bool ok = error.empty();
+  started.set_value(std::move(error));
+  if (ok) re_main(nullptr);
+  Teardown();
+  re_thread_close();
+}
+
+std::string SipLine::Setup() {
+  const std::string p = kPrefix;
+  if (const int err = StartLibre()) return p + "libre could not start: " + ErrorText(err);
+  tickTimer_ = new struct tmr;
+  stopTimer_ = new struct tmr;
+  tmr_init(tickTimer_);
+  tmr_init(stopTimer_);
+  {
+    std::lock_guard lock(queueLock_);
+    if (const int err = mqueue_alloc(&mq_, QueueHandler, this)) return p + "no message queue: " + ErrorText(err);
+  }
+  char domain[64] = "";
+  struct sa servers[4];
+  uint32_t serverCount = 4;
+  if (dns_srv_get(domain, sizeof domain, servers, &serverCount) == 0 && serverCount > 0)
+    dnsc_alloc(&dns_, nullptr, servers, serverCount);
+  if (const int err = sip_alloc(&sip_, dns_, kTransactionTableSize, kTransactionTableSize, kTransactionTableSize,
+                                "Parlavo/3.50", SipExit, this))
+    return p + "the SIP stack could not start: " + ErrorText(err);
+  if (std::string error = AddTransport(); !error.empty()) return error;
+  if (sip_listen(&listener_, sip_, true, RequestHandler, this) != 0 ||
+      sipsess_listen(&sessionSocket_, sip_, 32, ConnectHandler, this) != 0)
+    return p + "the SIP stack could not listen.";
+  Register();
+  return {};
+}
+
+std::string SipLine::AddTransport() {
+  const std::string p = kPrefix;
+  const std::string registrarHost = HostOf(UriHostPort(settings_.registrar));
+  localAddress_ = LocalAddressToward(registrarHost, registrarAddresses_);
+  if (!settings_.outboundProxy.empty()) {
+    std::vector<std::string> proxy;
+    LocalAddressToward(HostOf(UriHostPort(settings_.outboundProxy)), proxy);
+    registrarAddresses_.insert(registrarAddresses_.end(), proxy.begin(), proxy.end());
+  }
+  if (!settings_.localAddress.empty()) localAddress_ = settings_.localAddress;
+  if (localAddress_.empty()) return p + "The registrar's address \"" + registrarHost + "\" cannot be resolved.";
+  struct sa local;
+  if (sa_set_str(&local, localAddress_.c_str(), settings_.localPort) != 0)
+    return p + "\"" + localAddress_ + "\" is no local address (sip_local_address).";
+  enum sip_transp transport = SIP_TRANSP_UDP;
+  int err = 0;
+  if (settings_.transport == "tcp") {
+    transport = SIP_TRANSP_TCP;
+    err = sip_transp_add(sip_, transport, &local);
+  } else if (settings_.transport == "tls") {
+    transport = SIP_TRANSP_TLS;
+    err = tls_alloc(&tls_, TLS_METHOD_SSLV23, nullptr, nullptr);
+    if (!err && settings_.tlsVerify) err = VerifyServer(tls_, registrarHost);
+    if (!err) err = sip_transp_add(sip_, transport, &local, tls_);
+  } else {
+    err = sip_transp_add(sip_, transport, &local);
+  }
+  if (err)
+    return p + "Cannot use " + localAddress_ + " port " + std::to_string(settings_.localPort) + " (" +
+           settings_.transport + "): " + ErrorText(err);
+  struct sa bound;
+  if (sip_transp_laddr(sip_, &bound, transport, nullptr) == 0) localPort_ = sa_port(&bound);
+  return {};
+}
+
+void SipLine::OnQueued(int id) {
+  switch (id) {
+    case kQueueHangUp:
+      return HangUp();
+    case kQueueRecordTimer:
+      if (call_) call_->recordDeadlineMs = Now() + int64_t{recordLimit_} * 1000 + kRecordLimitExtraMs;
+      return;
+    case kQueueStop:
+      return BeginStop();
+    case kQueueRegister:
+      return Register();
+    case kQueueDropRegistration:  // a failed one, so that libre does not retry it on its own schedule
+      registration_ = static_cast<struct sipreg*>(mem_deref(registration_));
+      return;
+    default:
+      return;
+  }
+}
+
+// Every 20 ms while a call runs or a callback waits: the answer delay, the
+// packet clock, the media time-out, the record limit and the callback wait.
+void SipLine::ArmTick() {
+  if (stopping_) return;
+  int64_t delay = kPacketMs;
+  if (call_ && call_->phase == Phase::kConnected) delay = std::clamp<int64_t>(call_->clock.NextDueMs() - Now(), 1, kPacketMs);
+  if (!call_ && callbackAtMs_ < 0 && ended_.empty()) return;
+  tmr_start(tickTimer_, static_cast<uint64_t>(delay), TickHandler, this);
+}
+
+void SipLine::OnTick() {
+  ended_.clear();
+  const int64_t now = Now();
+  if (call_) {
+    RingTick(now);
+    if (call_ && call_->phase == Phase::kConnected) MediaTick(*call_, now);
+    if (call_) RecordTick(now);
+  } else {
+    CallbackTick(now);
+  }
+  ArmTick();
+}
+
+void SipLine::BeginStop() {
+  if (stopping_) return;
+  stopping_ = true;
+  if (call_) EndCall();
+  ended_.clear();  // sends the BYE now: no tick follows
+  callbackAtMs_ = -1;
+  tmr_cancel(tickTimer_);
+  retryThread_.request_stop();
+  registration_ = static_cast<struct sipreg*>(mem_deref(registration_));  // unregisters
+  sessionSocket_ = static_cast<struct sipsess_sock*>(mem_deref(sessionSocket_));
+  listener_ = static_cast<struct sip_lsnr*>(mem_deref(listener_));
+  sip_close(sip_, false);  // SipExit follows once the last transaction is done
+  tmr_start(stopTimer_, kStopGraceMs, StopGuard, this);
+}
+
+void SipLine::OnSipClosed() {
+  sipExited_ = true;
+  re_cancel();
+}
+
+void SipLine::Teardown() {
+  if (retryThread_.joinable()) {
+    retryThread_.request_stop();
+    retryThread_.join();
+  }
+  ended_.clear();
+  call_.reset();
+  registration_ = static_cast<struct sipreg*>(mem_deref(registration_));
+  sessionSocket_ = static_cast<struct sipsess_sock*>(mem_deref(sessionSocket_));
+  listener_ = static_cast<struct sip_lsnr*>(mem_deref(listener_));
+  if (sip_ && !stopping_) {
+    sip_close(sip_, true);
+    mem_deref(sip_);
+  } else if (sip_) {
+    if (!sipExited_) sip_close(sip_, true);  // the grace ran out: what is left is cut off
+    if (sipExited_) mem_deref(sip_);
+  }
+  sip_ = nullptr;
+  dns_ = static_cast<struct dnsc*>(mem_deref(dns_));
+  tls_ = static_cast<struct tls*>(mem_deref(tls_));
+  if (tickTimer_) tmr_cancel(tickTimer_);
+  if (stopTimer_) tmr_cancel(stopTimer_);
+  delete tickTimer_;
+  delete stopTimer_;
+  tickTimer_ = stopTimer_ = nullptr;
+  {
+    std::lock_guard lock(queueLock_);
+    mq_ = static_cast<struct mqueue*>(mem_deref(mq_));
+  }
+  connected_ = false;
+}
+
+}  // namespace parlavo::sip
