@@ -10,6 +10,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/clock.h"
 #include "sip/sip_internal.h"
 #include "tests/sip/sip_peer.h"
 #include "tests/support/temp_dir.h"
@@ -82,11 +83,15 @@ class SipLineTest : public ::testing::Test {
   }
   // Closing unregisters: the peer answers meanwhile, so the close does not wait out its grace.
   void TearDown() override {
-    if (!line_) return;
-    std::thread closing([this] { line_->LineClose(); });
-    peer_.WaitRequest("REGISTER", std::chrono::seconds(1));
-    closing.join();
+    if (line_) {
+      std::thread closing([this] { line_->LineClose(); });
+      peer_.WaitRequest("REGISTER", std::chrono::seconds(1));
+      closing.join();
+    }
+    os::SetClock(nullptr);  // after the close: the line's threads sleep on it until then
   }
+  // The clock service a thousand times faster (the registration's pauses).
+  void UseFastClock() { os::SetClock(&fastClock_); }
   EngineLink Link() {
     return EngineLink{
         .startCti = [](const std::string&) {},
@@ -108,6 +113,7 @@ class SipLineTest : public ::testing::Test {
     ASSERT_TRUE(events_.WaitFor(engine::EV_CONNECTED));
   }
 
+  os::TestClock fastClock_{1000};
   parlavo::test::TempWorkDir dir_;
   SipPeer peer_;
   LineEvents events_;

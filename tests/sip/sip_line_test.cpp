@@ -199,15 +199,13 @@ TEST_F(SipLineTest, ReInviteHoldsAndChangesTheCodec) {
 // (of the clock service, run fast here) until it succeeds; a registrar that
 // never answers is told as unreachable; settings that cannot work stop the start.
 TEST_F(SipLineTest, RefusedRegistrationIsToldOnceAndRetried) {
-  os::TestClock fast(1000);
-  os::SetClock(&fast);
+  UseFastClock();
   peer_.registerAnswer = 403;
   Open("", false);
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(peer_.WaitRequest("REGISTER"));
   peer_.registerAnswer = 200;
   EXPECT_TRUE(peer_.WaitRequest("REGISTER"));
   std::this_thread::sleep_for(100ms);
-  os::SetClock(nullptr);
   std::lock_guard lock(events_.mutex);
   ASSERT_EQ(events_.texts.size(), 1u);
   EXPECT_NE(events_.texts[0].find("SIPAPI: The registrar sip:127.0.0.1:"), std::string::npos) << events_.texts[0];
@@ -216,11 +214,9 @@ TEST_F(SipLineTest, RefusedRegistrationIsToldOnceAndRetried) {
 
 // Over TCP to a port where no one listens: told once as unreachable.
 TEST_F(SipLineTest, UnreachableRegistrarIsToldOnce) {
-  os::TestClock fast(1000);
-  os::SetClock(&fast);
+  UseFastClock();
   Open("sip_transport=tcp\n", false);
   std::this_thread::sleep_for(300ms);  // several tries meanwhile
-  os::SetClock(nullptr);
   std::lock_guard lock(events_.mutex);
   ASSERT_EQ(events_.texts.size(), 1u);
   EXPECT_NE(events_.texts[0].find("cannot be reached (Connection refused)"), std::string::npos) << events_.texts[0];
