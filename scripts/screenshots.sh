@@ -49,7 +49,7 @@ add_call() {
 
 make_data() {
   local dir=$1
-  mkdir -p "$dir"
+  mkdir -p -m 700 "$dir"  # private, as the program wants its data folder
   printf 'parlavo_run_cnt=1\nwave_play_ringring=0\n' >"$dir/PARLAVO.CFG"
   sox -q -n -r 8000 -c 1 -b 16 "$dir/welcome.wav" synth 1 sine 440
   sox -q -n -r 8000 -c 1 -b 16 "$dir/ringing.wav" synth 1 sine 440

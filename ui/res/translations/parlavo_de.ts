@@ -1259,7 +1259,7 @@ Möchten Sie sie trotzdem löschen?</translation>
     </message>
     <message id="x_sip_any_address">
         <source>Any</source>
-        <translation>Alle</translation>
+        <translation>Beliebig</translation>
     </message>
     <message id="x_sip_local_address">
         <source>Local address:</source>
