@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/engine_link.h"
 #include "engine/call_log.h"
 #include "capi/capi_binding.h"
 #include "capi/capi_messages.h"
@@ -32,17 +33,7 @@ enum CallState : int {
   CS_RELEASING = 4,
 };
 
-// What the back end asks of the engine and the greeting jobs; the defaults
-// are the real ones, tests give their own.
-struct EngineLink {
-  std::function<void(const std::string& number)> startCti;
-  std::function<int()> lastMessageLength;
-  std::function<bool()> callbackSuppressed;
-  std::function<void(bool)> setCallbackSuppressed;
-  std::function<void()> markRemoteControlUsed;
-  std::function<int()> greetingConversionsRunning;
-};
-EngineLink DefaultEngineLink();
+using engine::EngineLink;
 
 inline constexpr int kTxBlocks = 7;
 inline constexpr unsigned kMaxLogicalConnections = 1;

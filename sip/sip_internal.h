@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/engine_link.h"
 #include "engine/answer.h"
 #include "engine/call_log.h"
 #include "sip/jitter_buffer.h"
@@ -48,17 +49,7 @@ struct pl;
 
 namespace parlavo::sip {
 
-// What the back end asks of the engine and the greeting jobs; the defaults
-// are the real ones, tests give their own.
-struct EngineLink {
-  std::function<void(const std::string& number)> startCti;
-  std::function<int()> lastMessageLength;
-  std::function<bool()> callbackSuppressed;
-  std::function<void(bool)> setCallbackSuppressed;
-  std::function<void()> markRemoteControlUsed;
-  std::function<int()> greetingConversionsRunning;
-};
-EngineLink DefaultEngineLink();
+using engine::EngineLink;
 
 inline constexpr const char* kCallbackCaller = "Parlavo v3.50";
 inline constexpr int kRecordLimitExtraMs = 2048;

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <mutex>
 
-#include "audio/greeting_jobs.h"
 #include "config/config_store.h"
 #include "platform/clock.h"
 #include "sip/libre.h"
@@ -86,18 +85,7 @@ std::string HostOf(const std::string& hostPort) {
 
 std::string ErrorText(int err) { return std::strerror(err); }
 
-EngineLink DefaultEngineLink() {
-  return EngineLink{
-      .startCti = engine::AnswerStartCti,
-      .lastMessageLength = engine::AnswerLastMessageLength,
-      .callbackSuppressed = engine::AnswerCallbackSuppressed,
-      .setCallbackSuppressed = engine::AnswerSetCallbackSuppressed,
-      .markRemoteControlUsed = engine::AnswerMarkRemoteControlUsed,
-      .greetingConversionsRunning = audio::GreetingConversionsRunning,
-  };
-}
-
-std::unique_ptr<engine::LineDriver> MakeSipLine() { return std::make_unique<SipLine>(DefaultEngineLink()); }
+std::unique_ptr<engine::LineDriver> MakeSipLine() { return std::make_unique<SipLine>(engine::DefaultEngineLink()); }
 
 SipLine::SipLine(EngineLink engine) : engine_(std::move(engine)) {}
 
