@@ -7,7 +7,7 @@
 namespace parlavo::capi {
 
 void CapiLine::ReportLineUp() {
-  const engine::LineReport report{"capi", "controller " + std::to_string(config::CfgRead(config::keys::kCapiController))};
+  const engine::LineReport report{"capi", std::to_string(config::CfgRead(config::keys::kCapiController))};
   Raise(engine::EV_LINE_UP, &report);
 }
 

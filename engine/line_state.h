@@ -22,7 +22,7 @@ enum class LineStatus {
 // Payload of EV_LINE_UP and EV_LINE_DOWN.
 struct LineReport {
   std::string backEnd;  // "capi", "modem" or "sip"
-  std::string text;     // up: where the line is (port, account); down: why it was lost
+  std::string text;     // up: where the line is (controller, port, account); down: why it was lost
 };
 
 struct LineState {

@@ -47,7 +47,7 @@ TEST_F(CapiLineTest, LostLineEndsTheCallOnceAndRegistersAgainWhenCapiIsBack) {
   EXPECT_EQ(line_->State(), CS_REGISTERED);
   ASSERT_EQ(events_.texts.size(), 1u);
   EXPECT_EQ(events_.texts[0].rfind("ISDNAPI: The connection to CAPI was lost", 0), 0u);
-  EXPECT_EQ(events_.lines, (std::vector<std::string>{"up capi controller 1", "down capi " + events_.texts[0]}));
+  EXPECT_EQ(events_.lines, (std::vector<std::string>{"up capi 1", "down capi " + events_.texts[0]}));
 
   const size_t before = PutCount();
   {
@@ -61,7 +61,7 @@ TEST_F(CapiLineTest, LostLineEndsTheCallOnceAndRegistersAgainWhenCapiIsBack) {
   ASSERT_TRUE(WaitFor([&](auto&) { return line_->State() == CS_LISTENING; }));
   std::lock_guard lock(events_.mutex);
   ASSERT_EQ(events_.lines.size(), 3u);
-  EXPECT_EQ(events_.lines[2], "up capi controller 1");
+  EXPECT_EQ(events_.lines[2], "up capi 1");
 }
 
 TEST_F(CapiLineTest, MalformedMessagesNeitherCrashNorLeaveDataUnanswered) {
