@@ -5,47 +5,22 @@
 // shows it connected again, with the last loss. The phone layout never
 // scrolls sideways, even with the long error text.
 //   node line_state_test.mjs BIN_DIR [SCREENSHOT_DIR]
-import { execFileSync, spawn } from 'node:child_process';
 import { mkdtempSync, writeFileSync, mkdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
 import puppeteer from 'puppeteer-core';
+import { programs, until } from './programs.mjs';
 
 const [bin, screenshots] = process.argv.slice(2);
 const password = 'line state test password';
 const demo = mkdtempSync(join(tmpdir(), 'parlavo-line-'));
 const capiPort = 20000 + Math.floor(Math.random() * 20000);
 const webPort = capiPort + 1000;
-const children = [];
-
-function run(program, args, options = {}) {
-  return execFileSync(join(bin, program), args, { stdio: ['pipe', 'pipe', 'inherit'], ...options }).toString();
-}
-
-function start(program, args) {
-  const child = spawn(join(bin, program), args, { env: { ...process.env, HOME: join(demo, 'home') }, stdio: 'inherit' });
-  children.push(child);
-  return child;
-}
+const { run, start, stop, stopAll } = programs(bin, demo);
 
 function startExchange() {
   return start('parlavo-exchange', ['serve', '--port', String(capiPort), '--log', join(demo, 'exchange')]);
-}
-
-async function stop(child) {
-  const ended = new Promise((resolve) => child.once('exit', resolve));
-  child.kill('SIGTERM');
-  await ended;
-  children.splice(children.indexOf(child), 1);
-}
-
-async function until(what, test, seconds = 30) {
-  for (let i = 0; i < seconds * 10; i++) {
-    if (await test()) return;
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
-  throw new Error(`timed out waiting for ${what}`);
 }
 
 const lineShown = (page) => page.$eval('#line', (box) => ({
@@ -128,7 +103,6 @@ async function main() {
 try {
   await main();
 } finally {
-  for (const child of children.reverse()) child.kill('SIGTERM');
-  await new Promise((resolve) => setTimeout(resolve, 500));
+  await stopAll();
   rmSync(demo, { recursive: true, force: true });
 }
