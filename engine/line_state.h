@@ -16,7 +16,7 @@ enum class LineStatus {
   kNone,      // no back end open
   kStarting,  // opened, not yet up
   kUp,
-  kDown,      // lost, or failed before it was ever up
+  kDown,  // lost, or failed before it was ever up
 };
 
 // Payload of EV_LINE_UP and EV_LINE_DOWN.
@@ -27,10 +27,10 @@ struct LineReport {
 
 struct LineState {
   LineStatus status = LineStatus::kNone;
-  std::string backEnd;       // the last one named; kept while the line is down
-  std::string where;         // as the latest EV_LINE_UP named it
-  os::LocalTime since;       // when the status last changed
-  std::string lastError;     // the latest loss, kept after the line is back
+  std::string backEnd;    // the last one named; kept while the line is down
+  std::string where;      // as the latest EV_LINE_UP named it
+  os::LocalTime since;    // when the status last changed
+  std::string lastError;  // the latest loss, kept after the line is back
   os::LocalTime lastErrorAt;
 };
 

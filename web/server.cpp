@@ -236,7 +236,9 @@ void WebServer::NotifyLineState() {
   Broadcast(LineEvent());
 }
 
-std::string WebServer::LineEvent() const { return "event: line\ndata: " + LineStateJson(options_.lineState()) + "\n\n"; }
+std::string WebServer::LineEvent() const {
+  return "event: line\ndata: " + LineStateJson(options_.lineState()) + "\n\n";
+}
 
 void WebServer::Broadcast(const std::string& text) {
   for (const auto& stream : streams_) {

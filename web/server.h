@@ -1,9 +1,10 @@
 #pragma once
 // The web page server: the owner's call list, playback, download, marking,
 // deleting, the answering machine's on/off switch, the greetings, the line's
-// state and a stream of new calls and line changes, over HTTPS (or plain HTTP on a loopback address, behind a reverse proxy).
-// It runs on threads of its own (see web/http_server.h), so a slow or
-// hostile client never holds up the answering of calls nor the owner's page.
+// state and a stream of new calls and line changes, over HTTPS (or plain HTTP
+// on a loopback address, behind a reverse proxy). It runs on threads of its
+// own (see web/http_server.h), so a slow or hostile client never holds up the
+// answering of calls nor the owner's page.
 //
 //   WebServer server(WebOptionsFromSettings());
 //   if (auto error = server.Start(); !error.empty()) report(error);
