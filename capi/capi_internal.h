@@ -116,6 +116,9 @@ class CapiLine final : public engine::LineDriver {
   void PlaceCallback(const std::string& number, std::stop_token stop);
 
   // Lost line (line_recovery.cpp).
+  // EV_LINE_UP once registered, with the controller's number; EV_LINE_DOWN with why.
+  void ReportLineUp();
+  void ReportLineDown(const std::string& reason);
   void LineLost(unsigned result);
   void EndCallAsHungUp();
   void Reconnect(std::stop_token stop);

@@ -56,6 +56,7 @@ int CapiLine::LineOpen(engine::LineEventHandler handler) {
     return 1;
   }
   useSignal_ = CfgRead(keys::kCapiSetSignal);
+  ReportLineUp();
   running_ = true;
   messageThread_ = std::jthread([this](std::stop_token stop) { MessageLoop(stop); });
   return 0;

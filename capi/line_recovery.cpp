@@ -1,9 +1,20 @@
 #include <cstdio>
 
 #include "capi/capi_internal.h"
+#include "config/config_store.h"
 #include "platform/clock.h"
 
 namespace parlavo::capi {
+
+void CapiLine::ReportLineUp() {
+  const engine::LineReport report{"capi", std::to_string(config::CfgRead(config::keys::kCapiController))};
+  Raise(engine::EV_LINE_UP, &report);
+}
+
+void CapiLine::ReportLineDown(const std::string& reason) {
+  const engine::LineReport report{"capi", reason};
+  Raise(engine::EV_LINE_DOWN, &report);
+}
 
 // The library reported the line to CAPI gone (the CAPI server restarted, the
 // TCP connection dropped): the user hears of it once, the call in progress
@@ -15,7 +26,10 @@ void CapiLine::LineLost(unsigned result) {
                 "ISDNAPI: The connection to CAPI was lost (0x%04x).\nThe line is registered again when CAPI is back.",
                 result);
   debug_.DebugLine(text);
-  if (!lostReported_) RaiseText(engine::EV_ERROR, text);
+  if (!lostReported_) {
+    RaiseText(engine::EV_ERROR, text);
+    ReportLineDown(text);
+  }
   lostReported_ = true;
   EndCallAsHungUp();
   ReleaseRegistration();
@@ -39,6 +53,7 @@ void CapiLine::Reconnect(std::stop_token stop) {
   if (Register() != 0) return;
   debug_.DebugLine("ISDNAPI: CAPI is back, registered again.");
   lostReported_ = false;
+  ReportLineUp();
   if (listenEnable_ == 1) LineListen(1);
 }
 

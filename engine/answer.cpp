@@ -156,6 +156,20 @@ void Engine::JoinJobs() {
   }
 }
 
+void Engine::ChangeLine(LineStatus status, const LineReport& report) {
+  bool changed = false;
+  {
+    std::lock_guard lock(lineMutex);
+    changed = ChangeLineState(lineState, status, report, os::GetClock().LocalNow());
+  }
+  if (changed) Send(SIG_LINE_STATE, nullptr);
+}
+
+LineState Engine::Line() {
+  std::lock_guard lock(lineMutex);
+  return lineState;
+}
+
 Engine& TheEngine() {
   static Engine engine;
   return engine;
@@ -173,9 +187,10 @@ int AnswerStart(SigFunc sigFunc, LineDriverFactory chooseLine) {
   audio::StartConvertAllGreetings(engine.GreetingReports());
   StartBackgroundServices(engine);
   engine.line = chooseLine ? chooseLine(CfgRead(keys::kComDevice)) : nullptr;
+  if (engine.line) engine.ChangeLine(LineStatus::kStarting);
   if (engine.line && engine.line->LineOpen(AnswerSigFunc) == 0) return 0;
   // Not started: the user interface will not call AnswerStop, so nothing
-  // started here may outlive this call.
+  // started here may outlive this call. The line's state keeps the reason.
   engine.line.reset();
   StopBackgroundServices(engine);
   WaitForConversions(engine);
@@ -189,6 +204,7 @@ void AnswerStop() {
     os::SleepMs(kStopSettleMs);
     engine.line->LineClose();
     OnLineClosed(engine);
+    engine.ChangeLine(LineStatus::kNone);
   }
   StopBackgroundServices(engine);
   engine.StopWaiters();
@@ -225,6 +241,8 @@ bool AnswerIsConverting() { return TheEngine().store.IsConverting(); }
 
 void AnswerResetNewCalls() { TheEngine().newCalls = 0; }
 
+LineState AnswerLineState() { return TheEngine().Line(); }
+
 int AnswerLastMessageLength() { return TheEngine().lastMessageLength.load(); }
 bool AnswerCallbackSuppressed() { return TheEngine().callbackSuppressed.load(); }
 void AnswerSetCallbackSuppressed(bool suppressed) { TheEngine().callbackSuppressed = suppressed; }
@@ -257,7 +275,8 @@ void AnswerSigFunc(int code, const void* payload) {
     case EV_ERROR:
       engine.Send(SIG_ERROR, payload);
       break;
-    case EV_FATAL:
+    case EV_FATAL:  // a back end that cannot open: the line is down for that reason
+      engine.ChangeLine(LineStatus::kDown, {{}, static_cast<const char*>(payload)});
       engine.Send(SIG_FATAL, payload);
       break;
     case EV_CONVERTING:
@@ -265,6 +284,12 @@ void AnswerSigFunc(int code, const void* payload) {
       break;
     case EV_DTMF_KEY:
       HandleKey(engine, *static_cast<const char*>(payload));
+      break;
+    case EV_LINE_UP:
+      engine.ChangeLine(LineStatus::kUp, *static_cast<const LineReport*>(payload));
+      break;
+    case EV_LINE_DOWN:
+      engine.ChangeLine(LineStatus::kDown, *static_cast<const LineReport*>(payload));
       break;
     case EV_HANG_UP:
       if (engine.line) engine.line->LineHangUp();

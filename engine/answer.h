@@ -12,11 +12,15 @@
 #include <memory>
 #include <string>
 
+#include "engine/line_state.h"
+
 namespace parlavo::engine {
 
 // Line events, back end -> engine. Payloads: EV_CALL_OFFERED const CallInfo*;
 // EV_WARNING, EV_ERROR, EV_FATAL const char* text; EV_CONVERTING const int*;
-// EV_DTMF_KEY const char* (one character); the others none.
+// EV_DTMF_KEY const char* (one character); EV_LINE_UP, EV_LINE_DOWN const
+// LineReport* (line_state.h), raised when the line becomes usable and when it
+// is lost; the others none.
 enum LineEvent : int {
   EV_CALL_OFFERED = 1,
   EV_CONNECTED = 2,
@@ -30,12 +34,15 @@ enum LineEvent : int {
   EV_CONVERTING = 10,
   EV_DTMF_KEY = 11,
   EV_HANG_UP = 12,
+  EV_LINE_UP = 13,
+  EV_LINE_DOWN = 14,
 };
 
 // sigFunc events, engine -> user interface. Payloads: SIG_WARNING, SIG_ERROR,
 // SIG_FATAL, SIG_PLAY_SOUND const char*; SIG_CALL_INFO const CallDisplay*;
 // SIG_NEW_CALL const uint16_t* call number; SIG_CALL_DONE and SIG_CONVERTING
-// const int*; the others none. The sender's buffers are reused at once.
+// const int*; the others none (after SIG_LINE_STATE, AnswerLineState tells
+// the new state). The sender's buffers are reused at once.
 enum SigCode : uint16_t {
   SIG_WARNING = 1,
   SIG_ERROR = 2,
@@ -49,6 +56,7 @@ enum SigCode : uint16_t {
   SIG_PLAY_SOUND = 10,
   SIG_DEACTIVATED = 11,
   SIG_QUIT = 12,
+  SIG_LINE_STATE = 13,
 };
 
 inline constexpr size_t kTextChars = 199;        // longest CallInfo/CallDisplay text
@@ -156,6 +164,9 @@ void AnswerRecordWelcome(const std::string& path);
 bool AnswerRecordWelcomePending();
 bool AnswerIsConverting();
 void AnswerResetNewCalls();
+// A copy of the line's state; safe from any thread, also before AnswerStart
+// and after AnswerStop (no line then).
+LineState AnswerLineState();
 
 // The engine's handler of line events; back ends reach it through the
 // handler given to LineOpen, the engine's detectors call it directly.

@@ -77,10 +77,15 @@ struct Engine {
   // Runs a call conversion job on a thread of its own; AnswerStop joins them.
   void StartJob(std::function<void()> job);
   void JoinJobs();
+  // The line's state, from any thread; a change is sent as SIG_LINE_STATE.
+  void ChangeLine(LineStatus status, const LineReport& report = {});
+  LineState Line();
 
   std::mutex sigMutex;
   SigFunc sigFunc;
   std::unique_ptr<LineDriver> line;  // set while a back end is open
+  std::mutex lineMutex;
+  LineState lineState;
   std::atomic<bool> ulaw{false};
   std::atomic<int> newCalls{0};
   std::atomic<int> lastMessageLength{0};

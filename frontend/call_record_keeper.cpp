@@ -67,6 +67,8 @@ std::vector<WindowRequest> CallRecordKeeper::OnSig(uint16_t code, const void* pa
       return {Post(kStatusDisabled)};
     case SIG_QUIT:
       return {{WindowRequest::Kind::Close, 0, {}, {}}};
+    case SIG_LINE_STATE:  // for the web page; the window shows the back end's messages
+      return {};
     default:
       return {Post(kShowWarning, kUnknownSigText)};
   }

@@ -70,7 +70,7 @@ class ModemLine final : public engine::LineDriver {
   void Attach(W32UartPort* port, const std::string& name, engine::LineEventHandler handler);
 
  private:
-  // Registers the port's routines and makes it the line's port.
+  // Registers the port's routines and makes it the line's port (EV_LINE_UP).
   void TakePort(W32UartPort* port);
 
   // Raises one line event. Events come from the event thread, the answer,

@@ -78,7 +78,9 @@ void ModemLine::TakePort(W32UartPort* port) {
       14, [this] { OnReceive(); }, port);
   W32UartSetGoneRoutine([this] { OnModemGone(); }, port);
   port_ = port;
-  if (W32UartDeviceGone(port)) OnModemGone();  // gone before its routine was set
+  if (W32UartDeviceGone(port)) return OnModemGone();  // gone before its routine was set
+  const engine::LineReport report{"modem", portName_};
+  Raise(engine::EV_LINE_UP, &report);
 }
 
 int ModemLine::LineClose() {

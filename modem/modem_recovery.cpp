@@ -29,6 +29,8 @@ void ModemLine::WatchForLoss(std::stop_token stop) {
     const std::string text =
         "COMAPI: The modem on " + portName_ + " is gone.\nThe port is tried again until the modem is back.";
     Raise(engine::EV_ERROR, text.c_str());
+    const engine::LineReport report{"modem", text};
+    Raise(engine::EV_LINE_DOWN, &report);
     EndCallOfLostModem();
     W32UartPort* port = ReopenUntilBack(stop);
     if (!port) return;

@@ -171,6 +171,7 @@ int main(int argc, char** argv) {
   // Started before the engine, whose threads then only read the pointer.
   const std::unique_ptr<parlavo::web::WebServer> webPage = parlavo::daemon::StartWebPage();
   const auto sigFunc = [&keeper, &mailer, &webPage](uint16_t code, const void* payload) {
+    if (code == parlavo::engine::SIG_LINE_STATE && webPage) webPage->NotifyLineState();
     for (const auto& request : keeper.OnSig(code, payload)) {
       Show(request, mailer);
       if (webPage && request.kind == WindowRequest::Kind::Post && request.code == parlavo::frontend::kAddCall)

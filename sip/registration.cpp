@@ -67,6 +67,11 @@ void SipLine::OnRegisterResponse(int err, const struct sip_msg* msg) {
       registrarAddresses_.push_back(source);
     registrationReported_ = false;
     retryMs_ = kFirstRetryMs;
+    if (!registered_) {
+      registered_ = true;
+      const engine::LineReport report{"sip", AccountUri()};
+      Raise(engine::EV_LINE_UP, &report);
+    }
     return;
   }
   const std::string p = kPrefix;
@@ -83,8 +88,13 @@ void SipLine::OnRegisterResponse(int err, const struct sip_msg* msg) {
 // One message until the line is registered again; the next attempt follows
 // after a pause that doubles each time, up to five minutes.
 void SipLine::RegistrationFailed(const std::string& text) {
-  if (!registrationReported_) RaiseText(engine::EV_ERROR, text);
+  if (!registrationReported_) {
+    RaiseText(engine::EV_ERROR, text);
+    const engine::LineReport report{"sip", text};
+    Raise(engine::EV_LINE_DOWN, &report);
+  }
   registrationReported_ = true;
+  registered_ = false;
   Post(kQueueDropRegistration);  // not from inside libre's handler of this registration
   ScheduleRegister();
 }

@@ -149,6 +149,7 @@ class SipLine final : public engine::LineDriver {
 
   // Registration (registration.cpp).
   void Register();
+  // Tells the failure once (EV_ERROR, EV_LINE_DOWN) and tries again later.
   void RegistrationFailed(const std::string& text);
   void ScheduleRegister();
   std::string AccountUri() const;
@@ -209,6 +210,7 @@ class SipLine final : public engine::LineDriver {
   std::string localAddress_;
   std::vector<std::string> registrarAddresses_;  // addresses INVITEs are taken from
   bool registrationReported_ = false;
+  bool registered_ = false;  // EV_LINE_UP raised, EV_LINE_DOWN not since
   int retryMs_ = kFirstRetryMs;
   bool stopping_ = false;
   bool sipExited_ = false;

@@ -158,7 +158,13 @@ int main(int argc, char** argv) {
     mailer.OnCallStored(record);
     if (webPage) webPage->NotifyNewCall(record);
   });
-  const bool started = engine::AnswerStart(bridge.SigFunc(), backends::ChooseLineDriver) == 0;
+  // The line's changes go to the web page; everything goes to the window.
+  const engine::SigFunc toWindow = bridge.SigFunc();
+  const auto sigFunc = [&toWindow, &webPage](uint16_t code, const void* payload) {
+    if (code == engine::SIG_LINE_STATE && webPage) webPage->NotifyLineState();
+    toWindow(code, payload);
+  };
+  const bool started = engine::AnswerStart(sigFunc, backends::ChooseLineDriver) == 0;
   if (started) {
     mailer.SpoolUnmailedCalls();  // after interrupted calls were listed, before the line opens
     engine::AnswerListen();

@@ -16,6 +16,7 @@
 #include "web/greetings.h"
 #include "web/http_server.h"
 #include "web/language.h"
+#include "web/line_status.h"
 #include "web/password.h"
 #include "web/resources.h"
 
@@ -225,7 +226,21 @@ void WebServer::NotifyNewCall(const engine::CallRecord& record) {
   const uint64_t id = nextEventId_++;
   events_.push_back({id, CallJson(record)});
   if (events_.size() > kKeptEvents) events_.pop_front();
-  const std::string text = "id: " + std::to_string(id) + "\nevent: call\ndata: " + events_.back().data + "\n\n";
+  Broadcast("id: " + std::to_string(id) + "\nevent: call\ndata: " + events_.back().data + "\n\n");
+}
+
+// Line events carry no id: a page that comes back gets the state of the
+// moment first, so none are kept for it.
+void WebServer::NotifyLineState() {
+  std::lock_guard lock(eventMutex_);
+  Broadcast(LineEvent());
+}
+
+std::string WebServer::LineEvent() const {
+  return "event: line\ndata: " + LineStateJson(options_.lineState()) + "\n\n";
+}
+
+void WebServer::Broadcast(const std::string& text) {
   for (const auto& stream : streams_) {
     if (!stream->open()) continue;
     if (stream->stillWanted()) {
@@ -248,6 +263,7 @@ HttpReply WebServer::Handle(const HttpRequest& req) {
       {"POST", std::regex(R"(/api/calls/(\d{1,4})/heard)"), &WebServer::MarkCallHeard},
       {"DELETE", std::regex(R"(/api/calls/(\d{1,4}))"), &WebServer::DeleteCallFiles},
       {"GET", std::regex("/api/events"), &WebServer::Events},
+      {"GET", std::regex("/api/line"), &WebServer::CurrentLineState},
       {"GET", std::regex("/api/greetings"), &WebServer::GreetingList},
       {"GET", std::regex("/api/greetings/audio"), &WebServer::PlayGreeting},
       {"POST", std::regex("/api/greetings/upload"), &WebServer::UploadGreeting},
@@ -433,8 +449,10 @@ void WebServer::DeleteCallFiles(const Request&, int number, Response& res) {
   res.status = 204;
 }
 
-// An event stream of new calls. Streams whose page has gone are closed by
-// the transport at once, so reloads never use up the limit.
+// An event stream of new calls and of the line's changes, beginning with
+// the calls a reconnecting page missed and the line's state now. Streams
+// whose page has gone are closed by the transport at once, so reloads never
+// use up the limit.
 void WebServer::Events(const Request& req, int, Response& res) {
   std::lock_guard lock(eventMutex_);
   std::erase_if(streams_, [](const auto& stream) { return !stream->open(); });
@@ -453,11 +471,15 @@ void WebServer::Events(const Request& req, int, Response& res) {
   std::string missed;
   for (const Event& event : events_)
     if (event.id > lastSeen) missed += "id: " + std::to_string(event.id) + "\nevent: call\ndata: " + event.data + "\n\n";
-  stream->Send(missed.empty() ? ": open\n\n" : missed);
+  stream->Send(missed + LineEvent());
   streams_.push_back(stream);
   res.Set("Content-Type", "text/event-stream");
   res.Set("X-Accel-Buffering", "no");
   res.events = std::move(stream);
+}
+
+void WebServer::CurrentLineState(const Request&, int, Response& res) {
+  SendJson(res, 200, LineStateJson(options_.lineState()));
 }
 
 void WebServer::GreetingList(const Request&, int, Response& res) { SendJson(res, 200, GreetingsJson(ListGreetings())); }

@@ -1,13 +1,15 @@
 #pragma once
 // The web page server: the owner's call list, playback, download, marking,
-// deleting, the answering machine's on/off switch, the greetings and a stream of new calls,
-// over HTTPS (or plain HTTP on a loopback address, behind a reverse proxy).
-// It runs on threads of its own (see web/http_server.h), so a slow or
-// hostile client never holds up the answering of calls nor the owner's page.
+// deleting, the answering machine's on/off switch, the greetings, the line's
+// state and a stream of new calls and line changes, over HTTPS (or plain HTTP
+// on a loopback address, behind a reverse proxy). It runs on threads of its
+// own (see web/http_server.h), so a slow or hostile client never holds up the
+// answering of calls nor the owner's page.
 //
 //   WebServer server(WebOptionsFromSettings());
 //   if (auto error = server.Start(); !error.empty()) report(error);
 //   ... server.NotifyNewCall(record) for each stored call ...
+//   ... server.NotifyLineState() at each SIG_LINE_STATE ...
 //   server.Stop();
 
 #include <deque>
@@ -51,6 +53,8 @@ struct WebOptions {
   std::function<void(const std::string&)> warn = [](const std::string&) {};
   // Receives one line for each change the owner makes through the page.
   std::function<void(const std::string&)> log = [](const std::string&) {};
+  // The line's state now (tests give their own).
+  std::function<engine::LineState()> lineState = engine::AnswerLineState;
 };
 
 // The options from the web_* settings of PARLAVO.CFG.
@@ -70,6 +74,8 @@ class WebServer {
   int port() const;
   // Tells every open page about a newly stored call.
   void NotifyNewCall(const engine::CallRecord& record);
+  // Tells every open page the line's state as lineState gives it now.
+  void NotifyLineState();
 
  private:
   struct Event {
@@ -92,6 +98,10 @@ class WebServer {
   void MarkCallHeard(const HttpRequest& req, int number, HttpReply& res);
   void DeleteCallFiles(const HttpRequest& req, int number, HttpReply& res);
   void Events(const HttpRequest& req, int, HttpReply& res);
+  void CurrentLineState(const HttpRequest& req, int, HttpReply& res);
+  // Sends `text` to every open stream whose session holds; under eventMutex_.
+  void Broadcast(const std::string& text);
+  std::string LineEvent() const;
   void GreetingList(const HttpRequest& req, int, HttpReply& res);
   void PlayGreeting(const HttpRequest& req, int, HttpReply& res);
   void UploadGreeting(const HttpRequest& req, int, HttpReply& res);

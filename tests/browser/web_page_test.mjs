@@ -9,38 +9,21 @@
 // taken, arms "the next call records the welcome text", which a call then
 // does, and logs out.
 //   node web_page_test.mjs BIN_DIR [SCREENSHOT_DIR]
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import { request } from 'node:https';
 import { mkdtempSync, writeFileSync, readFileSync, mkdirSync, rmSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
 import puppeteer from 'puppeteer-core';
+import { programs, until } from './programs.mjs';
 
 const [bin, screenshots] = process.argv.slice(2);
 const password = 'browser test password';
 const demo = mkdtempSync(join(tmpdir(), 'parlavo-browser-'));
 const capiPort = 20000 + Math.floor(Math.random() * 20000);
 const webPort = capiPort + 1000;
-const children = [];
-
-function run(program, args, options = {}) {
-  return execFileSync(join(bin, program), args, { stdio: ['pipe', 'pipe', 'inherit'], ...options }).toString();
-}
-
-function start(program, args) {
-  const child = spawn(join(bin, program), args, { env: { ...process.env, HOME: join(demo, 'home') }, stdio: 'inherit' });
-  children.push(child);
-  return child;
-}
-
-async function until(what, test, seconds = 30) {
-  for (let i = 0; i < seconds * 10; i++) {
-    if (await test()) return;
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
-  throw new Error(`timed out waiting for ${what}`);
-}
+const { run, start, stopAll } = programs(bin, demo);
 
 // Opens event streams with the page's session cookie until the server refuses
 // one; returns the open ones (destroy them to let the page in again).
@@ -249,7 +232,6 @@ async function main() {
 try {
   await main();
 } finally {
-  for (const child of children.reverse()) child.kill('SIGTERM');
-  await new Promise((resolve) => setTimeout(resolve, 500));
+  await stopAll();
   rmSync(demo, { recursive: true, force: true });
 }

@@ -1,5 +1,6 @@
 // The message thread on the scripted library: it waits before it fetches,
-// stops at LineClose, and recovers a lost line by itself.
+// stops at LineClose, and recovers a lost line by itself, telling the
+// engine when the line is up and when it is lost.
 
 #include <random>
 
@@ -46,6 +47,7 @@ TEST_F(CapiLineTest, LostLineEndsTheCallOnceAndRegistersAgainWhenCapiIsBack) {
   EXPECT_EQ(line_->State(), CS_REGISTERED);
   ASSERT_EQ(events_.texts.size(), 1u);
   EXPECT_EQ(events_.texts[0].rfind("ISDNAPI: The connection to CAPI was lost", 0), 0u);
+  EXPECT_EQ(events_.lines, (std::vector<std::string>{"up capi 1", "down capi " + events_.texts[0]}));
 
   const size_t before = PutCount();
   {
@@ -57,6 +59,9 @@ TEST_F(CapiLineTest, LostLineEndsTheCallOnceAndRegistersAgainWhenCapiIsBack) {
   EXPECT_EQ(MessageView(Puts().back().message).Dword(16), 0x00010016u);  // listening again
   Queue(Incoming(CAPI_LISTEN, CAPI_CONF, 0, "01000000 0000"));
   ASSERT_TRUE(WaitFor([&](auto&) { return line_->State() == CS_LISTENING; }));
+  std::lock_guard lock(events_.mutex);
+  ASSERT_EQ(events_.lines.size(), 3u);
+  EXPECT_EQ(events_.lines[2], "up capi 1");
 }
 
 TEST_F(CapiLineTest, MalformedMessagesNeitherCrashNorLeaveDataUnanswered) {

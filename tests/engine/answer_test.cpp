@@ -114,13 +114,98 @@ TEST_F(AnswerTest, BackEndReportsPassThroughAndUnknownEventsWarn) {
   line_->Raise(EV_ERROR, "e");
   line_->Raise(EV_FATAL, "f");
   line_->Raise(EV_CONVERTING, &converting);
-  line_->Raise(13);
+  line_->Raise(99);
   // Greeting conversions may warn about missing files at the same time.
-  EXPECT_THAT(sigs_.Texts(SIG_WARNING), ::testing::IsSupersetOf({"w", "ANSWER: Unknown SigFunc: 13\n"}));
+  EXPECT_THAT(sigs_.Texts(SIG_WARNING), ::testing::IsSupersetOf({"w", "ANSWER: Unknown SigFunc: 99\n"}));
   EXPECT_EQ(sigs_.Texts(SIG_ERROR), std::vector<std::string>{"e"});
   EXPECT_EQ(sigs_.Texts(SIG_FATAL), std::vector<std::string>{"f"});
   line_->Raise(EV_HANG_UP);
   EXPECT_EQ(line_->HangUps(), 1);
+}
+
+// Sequences of reports and what the owner is then shown: the status, since
+// when (the step that set it), the back end, where and the last error.
+TEST(LineStateTest, ReportsInSequence) {
+  using S = LineStatus;
+  struct Step {
+    S status;
+    LineReport report;
+    bool changed;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    S status;
+    int sinceStep;
+    std::string backEnd, where, lastError;
+    int lastErrorStep;  // -1: none
+  };
+  const LineReport up{"capi", "controller 1"};
+  const LineReport lost{"capi", "lost (0x1108)"};
+  const Case cases[] = {
+      {"up", {{S::kStarting, {}, true}, {S::kUp, up, true}}, S::kUp, 1, "capi", "controller 1", "", -1},
+      {"repeated up keeps its time",
+       {{S::kStarting, {}, true}, {S::kUp, up, true}, {S::kUp, up, false}},
+       S::kUp, 1, "capi", "controller 1", "", -1},
+      {"lost keeps the back end",
+       {{S::kStarting, {}, true}, {S::kUp, up, true}, {S::kDown, {"", "gone"}, true}},
+       S::kDown, 2, "capi", "controller 1", "gone", 2},
+      {"repeated loss keeps its time, a new reason is taken",
+       {{S::kUp, up, true}, {S::kDown, lost, true}, {S::kDown, lost, false}, {S::kDown, {"capi", "other"}, true}},
+       S::kDown, 1, "capi", "controller 1", "other", 3},
+      {"back again keeps the last error",
+       {{S::kUp, up, true}, {S::kDown, lost, true}, {S::kUp, up, true}},
+       S::kUp, 2, "capi", "controller 1", "lost (0x1108)", 1},
+      {"the same loss again after recovery is a new loss",
+       {{S::kUp, up, true}, {S::kDown, lost, true}, {S::kUp, up, true}, {S::kDown, lost, true}},
+       S::kDown, 3, "capi", "controller 1", "lost (0x1108)", 3},
+      {"failed before it was ever up", {{S::kStarting, {}, true}, {S::kDown, {"", "no modem"}, true}},
+       S::kDown, 1, "", "", "no modem", 1},
+      {"closing forgets everything",
+       {{S::kUp, up, true}, {S::kDown, lost, true}, {S::kNone, {}, true}, {S::kNone, {}, false}},
+       S::kNone, 2, "", "", "", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LineState state;
+    for (size_t i = 0; i < c.steps.size(); ++i) {
+      os::LocalTime now;
+      now.minute = static_cast<int>(i);
+      EXPECT_EQ(ChangeLineState(state, c.steps[i].status, c.steps[i].report, now), c.steps[i].changed) << "step " << i;
+    }
+    EXPECT_EQ(state.status, c.status);
+    EXPECT_EQ(state.since.minute, c.sinceStep);
+    EXPECT_EQ(state.backEnd, c.backEnd);
+    EXPECT_EQ(state.where, c.where);
+    EXPECT_EQ(state.lastError, c.lastError);
+    if (c.lastErrorStep >= 0) {
+      EXPECT_EQ(state.lastErrorAt.minute, c.lastErrorStep);
+    }
+  }
+}
+
+// The engine keeps the back end's reports, tells each change once and
+// forgets the line at the stop; a back end that cannot open leaves its reason.
+TEST_F(AnswerTest, LineStateFollowsTheBackEndsReports) {
+  ASSERT_EQ(Start(), 0);
+  EXPECT_EQ(AnswerLineState().status, LineStatus::kStarting);
+  const LineReport up{"modem", "COM3:"};
+  line_->Raise(EV_LINE_UP, &up);
+  line_->Raise(EV_LINE_UP, &up);
+  EXPECT_EQ(AnswerLineState().status, LineStatus::kUp);
+  EXPECT_EQ(AnswerLineState().where, "COM3:");
+  const LineReport down{"modem", "The modem on COM3: is gone."};
+  line_->Raise(EV_LINE_DOWN, &down);
+  EXPECT_EQ(AnswerLineState().status, LineStatus::kDown);
+  EXPECT_EQ(AnswerLineState().lastError, "The modem on COM3: is gone.");
+  EXPECT_EQ(sigs_.Count(SIG_LINE_STATE), 3u);  // starting, up, down
+  Stop();
+  EXPECT_EQ(AnswerLineState().status, LineStatus::kNone);
+  EXPECT_EQ(sigs_.Count(SIG_LINE_STATE), 4u);
+
+  EXPECT_NE(Start({1, "ISDNAPI: API_REGISTER failed!\nShutting down.", 7}), 0);
+  EXPECT_EQ(AnswerLineState().status, LineStatus::kDown);
+  EXPECT_EQ(AnswerLineState().lastError, "ISDNAPI: API_REGISTER failed!\nShutting down.");
 }
 
 TEST_F(AnswerTest, RefreshThreadReloadsTheListUntilStopped) {

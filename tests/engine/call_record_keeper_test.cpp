@@ -67,7 +67,7 @@ TEST_F(KeeperTest, SimpleEventsBecomeWindowRequests) {
       {SIG_PLAY_SOUND, "ringing.wav", {{Kind::PlaySound, 0}}, "ringing.wav"},
       {SIG_DEACTIVATED, nullptr, {{Kind::Post, 9}}, ""},
       {SIG_QUIT, nullptr, {{Kind::Close, 0}}, ""},
-      {13, nullptr, {{Kind::Post, 1}}, "Unknown sigFunc in Parlavo"},
+      {99, nullptr, {{Kind::Post, 1}}, "Unknown sigFunc in Parlavo"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -75,6 +75,7 @@ TEST_F(KeeperTest, SimpleEventsBecomeWindowRequests) {
     EXPECT_EQ(Codes(requests), c.requests);
     EXPECT_EQ(requests[0].text, c.text);
   }
+  EXPECT_TRUE(keeper_.OnSig(SIG_LINE_STATE, nullptr).empty()) << "the line's state is for the web page";
 }
 
 TEST_F(KeeperTest, CompletedCallIsListedAndWritten) {

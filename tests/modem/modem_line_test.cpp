@@ -35,7 +35,12 @@ class ModemLineTest : public ::testing::Test {
       if (inside_.fetch_add(1) > 0) overlapped_ = true;
       {
         std::lock_guard lock(mutex_);
-        codes_.push_back(code);
+        if (code == engine::EV_LINE_UP || code == engine::EV_LINE_DOWN) {
+          const auto& report = *static_cast<const engine::LineReport*>(payload);
+          lines_.push_back((code == engine::EV_LINE_UP ? "up " : "down ") + report.backEnd + " " + report.text);
+        } else {
+          codes_.push_back(code);
+        }
         if (code == engine::EV_CALL_OFFERED) offers_.push_back(*static_cast<const engine::CallInfo*>(payload));
         if (code == engine::EV_ERROR || code == engine::EV_WARNING) texts_.push_back(static_cast<const char*>(payload));
       }
@@ -82,6 +87,7 @@ class ModemLineTest : public ::testing::Test {
   std::vector<int> codes_;
   std::vector<engine::CallInfo> offers_;
   std::vector<std::string> texts_;
+  std::vector<std::string> lines_;  // EV_LINE_UP, EV_LINE_DOWN as "up|down BACKEND TEXT", not in codes_
   std::atomic<int> inside_{0};
   std::atomic<bool> overlapped_{false};
   bool readAudio_ = false;
@@ -188,8 +194,8 @@ TEST_F(ModemLineTest, AudioLeavesAtLineRateWhereThePortHasNoFlowControl) {
 }
 
 // The modem goes away during a call: the call ends once, one COMAPI message
-// tells, the port is tried again after 1, 2, 4 and 8 s, and the modem that
-// answers then takes calls again.
+// tells, the line is reported down, the port is tried again after 1, 2, 4
+// and 8 s, and the modem that answers then is reported up and takes calls again.
 TEST_F(ModemLineTest, ModemThatGoesAwayEndsTheCallAndIsOpenedAgainWhenBack) {
   Attach(kMsCtsOn);
   Connect();
@@ -227,6 +233,7 @@ TEST_F(ModemLineTest, ModemThatGoesAwayEndsTheCallAndIsOpenedAgainWhenBack) {
   std::lock_guard lock(mutex_);
   ASSERT_EQ(1u, texts_.size());
   EXPECT_EQ("COMAPI: The modem on COM9: is gone.\nThe port is tried again until the modem is back.", texts_[0]);
+  EXPECT_EQ(lines_, (std::vector<std::string>{"up modem COM9:", "down modem " + texts_[0], "up modem COM9:"}));
 }
 
 }  // namespace

@@ -28,8 +28,16 @@ struct LineEvents {
   std::deque<std::vector<uint8_t>> toSend;  // blocks sent on EV_TX_READY
   engine::LineDriver* line = nullptr;
 
+  std::vector<std::string> lines;  // EV_LINE_UP, EV_LINE_DOWN as "up|down BACKEND TEXT", not in `codes`
+
   void Record(int code, const void* payload) {
     std::lock_guard lock(mutex);
+    if (code == engine::EV_LINE_UP || code == engine::EV_LINE_DOWN) {
+      const auto& report = *static_cast<const engine::LineReport*>(payload);
+      lines.push_back((code == engine::EV_LINE_UP ? "up " : "down ") + report.backEnd + " " + report.text);
+      changed.notify_all();
+      return;
+    }
     codes.push_back(code);
     if (code == engine::EV_CALL_OFFERED) offers.push_back(*static_cast<const engine::CallInfo*>(payload));
     if (code == engine::EV_WARNING || code == engine::EV_ERROR || code == engine::EV_FATAL)

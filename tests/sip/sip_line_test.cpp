@@ -195,9 +195,10 @@ TEST_F(SipLineTest, ReInviteHoldsAndChangesTheCodec) {
   EXPECT_EQ(events_.CallEvents(), (std::vector<int>{EV_CALL_OFFERED, EV_CONNECTED}));
 }
 
-// A refused registration is told once and tried again after growing pauses
-// (of the clock service, run fast here) until it succeeds; a registrar that
-// never answers is told as unreachable; settings that cannot work stop the start.
+// A refused registration is told once (the line down) and tried again after
+// growing pauses (of the clock service, run fast here) until it succeeds (the
+// line up); a registrar that never answers is told as unreachable; settings
+// that cannot work stop the start.
 TEST_F(SipLineTest, RefusedRegistrationIsToldOnceAndRetried) {
   UseFastClock();
   peer_.registerAnswer = 403;
@@ -210,6 +211,8 @@ TEST_F(SipLineTest, RefusedRegistrationIsToldOnceAndRetried) {
   ASSERT_EQ(events_.texts.size(), 1u);
   EXPECT_NE(events_.texts[0].find("SIPAPI: The registrar sip:127.0.0.1:"), std::string::npos) << events_.texts[0];
   EXPECT_NE(events_.texts[0].find("refused the registration of parlavo (403 Refused)"), std::string::npos);
+  const std::string account = "sip:parlavo@127.0.0.1:" + std::to_string(peer_.SipPort());
+  EXPECT_EQ(events_.lines, (std::vector<std::string>{"down sip " + events_.texts[0], "up sip " + account}));
 }
 
 // Over TCP to a port where no one listens: told once as unreachable.

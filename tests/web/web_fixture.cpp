@@ -27,6 +27,10 @@ void WebFixture::StartServer(bool tls) {
   options.now = [this] { return now_; };
   options.warn = [this](const std::string& text) { warnings_.push_back(text); };
   options.log = [this](const std::string& text) { logLines_.push_back(text); };
+  options.lineState = [this] {
+    std::lock_guard lock(lineMutex_);
+    return lineState_;
+  };
   server_ = std::make_unique<web::WebServer>(options);
   ASSERT_EQ(server_->Start(), "");
 }
@@ -85,6 +89,11 @@ std::string WebFixture::Line(const std::string& file, int index) const {
   std::string line;
   for (int i = 0; i <= index; ++i) std::getline(in, line);
   return line;
+}
+
+void WebFixture::SetLineState(const engine::LineState& state) {
+  std::lock_guard lock(lineMutex_);
+  lineState_ = state;
 }
 
 }  // namespace parlavo::test

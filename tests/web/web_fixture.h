@@ -6,6 +6,7 @@
 #include <httplib.h>
 #include <stdlib.h>
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -40,11 +41,15 @@ class WebFixture : public ::testing::Test {
   // Writes CALLnnnn.IDX (and a RIFF CALLnnnn.WAV of `wavBytes` when non-zero).
   engine::CallRecord AddCall(int number, int day, int hour, int length, int heard = 0, size_t wavBytes = 0);
   std::string Line(const std::string& file, int index) const;
+  // The line's state the server is given from now on.
+  void SetLineState(const engine::LineState& state);
 
   TempWorkDir dir_;
   web::TimePoint now_ = std::chrono::steady_clock::now();
   std::vector<std::string> warnings_;
   std::vector<std::string> logLines_;
+  std::mutex lineMutex_;
+  engine::LineState lineState_;
   std::unique_ptr<web::WebServer> server_;
   bool tls_ = false;
 

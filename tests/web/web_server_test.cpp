@@ -118,7 +118,7 @@ TEST_F(WebFixture, NothingButTheLoginPageBeforeLogin) {
   for (const Case& c : {Case{"/login", 200}, Case{"/login.js", 200}, Case{"/app.css", 200}, Case{"/lang.json", 200},
                         Case{"/", 303}, Case{"/app.js", 303}, Case{"/index.html", 303}, Case{"/no-such-page", 303},
                         Case{"/api/calls", 401}, Case{"/api/session", 401}, Case{"/api/calls/1/audio", 401},
-                        Case{"/api/events", 401}}) {
+                        Case{"/api/events", 401}, Case{"/api/line", 401}}) {
     auto res = client.Get(c.path);
     ASSERT_TRUE(res) << c.path;
     EXPECT_EQ(res->status, c.status) << c.path;
@@ -491,6 +491,44 @@ TEST_F(WebFixture, ReloadsAndClosedPagesNeverUseUpTheEventStreams) {
   // Closed pages are noticed at once, not at the stream's next heartbeat.
   pages.clear();
   EXPECT_EQ(OpenStreamWithin5s(server_->port(), login.cookie)->status(), 200);
+}
+
+// The line's state on the page's first load and on its event stream: the
+// state of the moment when the stream opens, then each change; a stream
+// whose session has ended gets no more.
+TEST_F(WebFixture, LineStateIsServedAndPushedWithinTheSession) {
+  engine::LineState state;
+  state.status = engine::LineStatus::kUp;
+  state.backEnd = "capi";
+  state.where = "controller 1";
+  state.since = {2026, 12, 17, 4, 14, 2, 5, 0};
+  SetLineState(state);
+  const Login login = LogIn();
+  auto res = Client().Get("/api/line", {{"Cookie", login.cookie}});
+  ASSERT_EQ(Status(res), 200);
+  EXPECT_EQ(res->body, R"({"state":"up","backEnd":"capi","where":"controller 1","since":"2026-12-17T14:02:05",)"
+                       R"("lastError":"","lastErrorAt":""})");
+
+  EventStream page(server_->port(), login.cookie);
+  ASSERT_EQ(page.status(), 200);
+  EXPECT_TRUE(page.ReadUntil("event: line\ndata: {\"state\":\"up\",\"backEnd\":\"capi\""));
+  state.status = engine::LineStatus::kDown;
+  state.since.minute = 5;
+  state.lastError = "ISDNAPI: The connection to CAPI was lost (0x1108).\nThe line is registered again when CAPI is back.";
+  state.lastErrorAt = state.since;
+  SetLineState(state);
+  server_->NotifyLineState();
+  EXPECT_TRUE(page.ReadUntil(R"("state":"down","backEnd":"capi","where":"controller 1","since":"2026-12-17T14:05:05",)"
+                             R"("lastError":"ISDNAPI: The connection to CAPI was lost (0x1108).\u000aThe line is )"
+                             R"(registered again when CAPI is back.","lastErrorAt":"2026-12-17T14:05:05"})"));
+
+  now_ += web::kSessionLifetime + 1s;
+  state.status = engine::LineStatus::kUp;
+  state.where = "controller 2";
+  SetLineState(state);
+  server_->NotifyLineState();
+  EXPECT_FALSE(page.ReadUntil("controller 2")) << "the stream ends with its session";
+  EXPECT_EQ(Status(Client().Get("/api/line", {{"Cookie", login.cookie}})), 401);
 }
 
 TEST_F(WebFixture, IdleConnectionsBeyondTheLimitDoNotStarveTheOwner) {

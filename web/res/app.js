@@ -1,6 +1,7 @@
 'use strict';
 // The call list: newest first, paged, with playback, download, marking,
-// deleting, the on/off switch and new calls pushed by the server.
+// deleting, the on/off switch and new calls (and the line's changes, line.js)
+// pushed by the server.
 const PER_PAGE = 25;
 let texts = {};
 let csrf = '';
@@ -126,6 +127,7 @@ function listen(reconnecting = false) {
     if (reconnecting) load();
   });
   events.addEventListener('call', () => { if (page === 0) load(); });
+  events.addEventListener('line', (event) => showLineState(JSON.parse(event.data)));
   events.addEventListener('error', () => {
     events.close();
     setTimeout(() => listen(true), retryMs);
@@ -152,7 +154,7 @@ async function start() {
   });
   document.getElementById('newer').addEventListener('click', () => { page -= 1; load(); });
   document.getElementById('older').addEventListener('click', () => { page += 1; load(); });
-  await load();
+  await Promise.all([load(), loadLineState()]);  // the stream's line events then are newer
   listen();
   loadGreetings();
   loadAnsweringTimes();
