@@ -123,7 +123,7 @@ async function listen(page, seconds) {
 // text; the old welcome text shows that the measure tells texts apart.
 function callHearsText(machine, spoken, seconds) {
   const report = machine.exchange(['call', '--from', '0891234567', '--to', '1234567',
-                                   '--hangup-after', String(seconds + 2), '--wait', '60']);
+                                   '--hangup-after', String(seconds + 2), '--speed', '4', '--wait', '60']);
   const heard = join(machine.dir, 'heard.wav');
   machine.run('parlavo-tool', ['alw2wav', / file=(\S+)/.exec(report)[1], heard]);
   // Half a second after the start of the call to half a second before the
