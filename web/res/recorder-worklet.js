@@ -1,7 +1,8 @@
 'use strict';
-// On the audio thread: takes the first input channel as 16-bit samples and
-// hands them to the page in pieces of about a tenth of a second, each with
-// its peak level. Stops by itself after `maxFrames` frames or when told.
+// On the audio thread: takes the input (mixed down to one channel by the
+// node) as 16-bit samples and hands them to the page in pieces of about a
+// tenth of a second, each with its peak level. Stops by itself after
+// `maxFrames` frames or when told.
 const PIECE_SECONDS = 0.1;
 
 class PcmCapture extends AudioWorkletProcessor {
