@@ -29,8 +29,9 @@ using Response = HttpReply;
 constexpr size_t kKeptEvents = 64;
 constexpr int kDefaultPerPage = 50;
 
+// media-src blob: lets the page play a greeting it has recorded before sending it.
 constexpr const char* kContentSecurityPolicy =
-    "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self'; media-src 'self'; "
+    "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self'; media-src 'self' blob:; "
     "connect-src 'self'; form-action 'self'; frame-ancestors 'none'; base-uri 'none'";
 
 void SetSecurityHeaders(Response& res) {

@@ -11,19 +11,13 @@
 //   node web_page_test.mjs BIN_DIR [SCREENSHOT_DIR]
 import { execFileSync } from 'node:child_process';
 import { request } from 'node:https';
-import { mkdtempSync, writeFileSync, readFileSync, mkdirSync, rmSync, existsSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync, existsSync } from 'node:fs';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import puppeteer from 'puppeteer-core';
-import { programs, until } from './programs.mjs';
+import { startMachine, launchBrowser, logIn, speech, until } from './harness.mjs';
 
 const [bin, screenshots] = process.argv.slice(2);
-const password = 'browser test password';
-const demo = mkdtempSync(join(tmpdir(), 'parlavo-browser-'));
-const capiPort = 20000 + Math.floor(Math.random() * 20000);
-const webPort = capiPort + 1000;
-const { run, start, stopAll } = programs(bin, demo);
+let machine;
 
 // Opens event streams with the page's session cookie until the server refuses
 // one; returns the open ones (destroy them to let the page in again).
@@ -45,18 +39,12 @@ async function fillEventStreams(port, cookie) {
   throw new Error('the server never refused an event stream');
 }
 
-// Speech made with espeak-ng and sox, as the demonstration makes it.
-function speech(text, file) {
-  execFileSync('espeak-ng', ['-w', `${file}.22k.wav`, text]);
-  execFileSync('sox', [`${file}.22k.wav`, '-r', '8000', '-c', '1', '-b', '16', file]);
-}
-
 // The greetings: a 44.1 kHz stereo file replaces the welcome text, is
 // converted at once and plays; the previous version goes back.
 async function replaceWelcome(page, screenshots) {
-  const data = join(demo, 'data');
+  const data = machine.data;
   const original = readFileSync(join(data, 'welcome.wav'));
-  const upload = join(demo, 'new-welcome.wav');
+  const upload = join(machine.dir, 'new-welcome.wav');
   execFileSync('sox', [join(data, 'welcome.wav'), '-r', '44100', '-c', '2', upload, 'pad', '0', '1']);
   await page.click('#greetings summary');
   const row = 'li.greeting[data-file="welcome.wav"]';
@@ -86,7 +74,7 @@ async function replaceWelcome(page, screenshots) {
 
 // The answer delay gets an alternative for the weekend; a record limit of 0 is refused with the reason.
 async function editAnsweringTimes(page, screenshots) {
-  const settings = join(demo, 'data/PARLAVO.CFG');
+  const settings = join(machine.data, 'PARLAVO.CFG');
   await page.$eval('#answering', (el) => { el.open = true; });
   const delay = 'li.setting[data-key="default_answer_delay"]';
   await page.waitForSelector(delay);
@@ -118,7 +106,7 @@ async function editAnsweringTimes(page, screenshots) {
 
 // The next call records the welcome text; the page shows when it has happened.
 async function recordWelcomeByPhone(page, placeCall) {
-  const data = join(demo, 'data');
+  const data = machine.data;
   const before = readFileSync(join(data, 'welcome.wav'));
   await page.$eval('#greetings', (el) => { el.open = true; });
   await page.click('#record-phone');
@@ -132,44 +120,26 @@ async function recordWelcomeByPhone(page, placeCall) {
 }
 
 async function main() {
-  for (const dir of ['home', 'data', 'exchange']) mkdirSync(join(demo, dir));
-  writeFileSync(join(demo, 'home/.capi20rc'), `REMOTE rcapi 127.0.0.1 ${capiPort}\nTRACELEVEL 0\n`);
-  writeFileSync(join(demo, 'data/PARLAVO.CFG'),
-                `default_answer_delay=1\nweb_enabled=1\nweb_port=${webPort}\n`);
-  speech('Hello. Please leave a message.', join(demo, 'data/welcome.wav'));
-  speech('Hi, this is Anna. Please call me back tomorrow morning.', join(demo, 'message.wav'));
-  run('parlavod', ['--data-dir', join(demo, 'data'), '--set-web-password'], { input: `${password}\n` });
-
-  start('parlavo-exchange', ['serve', '--port', String(capiPort), '--log', join(demo, 'exchange')]);
-  await new Promise((resolve) => setTimeout(resolve, 500));
-  start('parlavod', ['--data-dir', join(demo, 'data')]);
-  await until('the line to listen', () => run('parlavo-exchange', ['status', '--port', String(capiPort)]).includes('listening=1'));
-
-  const browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    acceptInsecureCerts: true,  // the server's self-signed certificate
-    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required', '--mute-audio'],
-  });
+  machine = await startMachine(bin, 'default_answer_delay=1\n');
+  speech('Hi, this is Anna. Please call me back tomorrow morning.', join(machine.dir, 'message.wav'));
+  const browser = await launchBrowser();
   try {
     const page = await browser.newPage();
-    await page.setExtraHTTPHeaders({ 'Accept-Language': 'en' });
-    const base = `https://127.0.0.1:${webPort}`;
+    const base = machine.base;
     await page.goto(`${base}/`);
     assert.equal(new URL(page.url()).pathname, '/login', 'the list needs a login');
-    await page.type('#password', password);
-    await Promise.all([page.waitForNavigation(), page.click('button[type=submit]')]);
+    await logIn(page, base);
     assert.equal(new URL(page.url()).pathname, '/');
     await page.waitForSelector('#empty:not([hidden])');
 
     // A call while the page is open; it must appear without reload.
-    const welcome = Number(execFileSync('soxi', ['-D', join(demo, 'data/welcome.wav')]).toString());
-    const placeCall = (from) => run('parlavo-exchange', ['call', '--port', String(capiPort), '--from', from, '--to', '1234567',
-                                                         '--voice', join(demo, 'message.wav'), '--voice-at', String(welcome + 1.5),
-                                                         '--wait', '60']);
+    const welcome = Number(execFileSync('soxi', ['-D', join(machine.data, 'welcome.wav')]).toString());
+    const placeCall = (from) => machine.exchange(['call', '--from', from, '--to', '1234567',
+                                                  '--voice', join(machine.dir, 'message.wav'), '--voice-at', String(welcome + 1.5),
+                                                  '--wait', '60']);
     placeCall('0891234567');
     await page.waitForSelector('li.call.new', { timeout: 30000 });
-    const idx = readFileSync(join(demo, 'data/CALL0001.IDX'), 'latin1').split('\n');
+    const idx = readFileSync(join(machine.data, 'CALL0001.IDX'), 'latin1').split('\n');
     const length = Number(idx[3]);
     assert.ok(length > 0, 'the call left a message');
     assert.match(await page.$eval('li.call .caller', (el) => el.textContent), /0891234567/);
@@ -193,19 +163,19 @@ async function main() {
     assert.equal(Math.floor((duration * 8000) / 8192), length, `audio of ${duration} s for a length of ${length}`);
     await page.waitForSelector('li.call:not(.new)');
     await until('the record to be marked heard',
-                () => readFileSync(join(demo, 'data/CALL0001.IDX'), 'latin1').split('\n')[6] === '1');
+                () => readFileSync(join(machine.data, 'CALL0001.IDX'), 'latin1').split('\n')[6] === '1');
 
     page.on('dialog', (dialog) => dialog.accept());
     await page.click('li.call .delete');
     await page.waitForSelector('#empty:not([hidden])');
-    assert.ok(!existsSync(join(demo, 'data/CALL0001.IDX')) && !existsSync(join(demo, 'data/CALL0001.WAV')));
+    assert.ok(!existsSync(join(machine.data, 'CALL0001.IDX')) && !existsSync(join(machine.data, 'CALL0001.WAV')));
 
     // Quick reloads, then a stream the server refuses: the page tries again
     // with growing pauses and, once back, shows the call stored meanwhile.
     for (let i = 0; i < 6; i++) await page.reload({ waitUntil: 'networkidle2' });
     const session = (await page.cookies()).find((c) => c.name === '__Host-parlavo_session');
     await page.goto('about:blank');
-    const held = await fillEventStreams(webPort, `${session.name}=${session.value}`);
+    const held = await fillEventStreams(new URL(base).port, `${session.name}=${session.value}`);
     const refused = page.waitForResponse((r) => r.url().endsWith('/api/events') && r.status() === 503);
     await page.goto(`${base}/`);
     await refused;
@@ -232,6 +202,5 @@ async function main() {
 try {
   await main();
 } finally {
-  await stopAll();
-  rmSync(demo, { recursive: true, force: true });
+  await machine?.close();
 }

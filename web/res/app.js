@@ -28,8 +28,13 @@ async function change(method, url, body) {
   return response.ok;
 }
 
+// Whole seconds as m:ss.
+function minutesAndSeconds(seconds) {
+  return `${Math.floor(seconds / 60)}:${String(seconds % 60).padStart(2, '0')}`;
+}
+
 function formatLength(seconds) {
-  return seconds > 0 ? `${Math.floor(seconds / 60)}:${String(seconds % 60).padStart(2, '0')}` : text('noMessage');
+  return seconds > 0 ? minutesAndSeconds(seconds) : text('noMessage');
 }
 
 function formatWhen(iso) {
@@ -160,4 +165,5 @@ async function start() {
   loadAnsweringTimes();
 }
 
-start();
+// After every deferred script of the page (greetings.js, answering.js) has run.
+document.addEventListener('DOMContentLoaded', start);

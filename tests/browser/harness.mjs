@@ -1,0 +1,99 @@
+// What the browser tests share: a data directory with parlavod and the
+// simulated exchange running on free ports, speech made with espeak-ng and
+// sox, headless chromium and the owner's login.
+import { execFileSync, spawn } from 'node:child_process';
+import { mkdtempSync, writeFileSync, mkdirSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+export const password = 'browser test password';
+
+export async function until(what, test, seconds = 30) {
+  for (let i = 0; i < seconds * 10; i++) {
+    if (await test()) return;
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  throw new Error(`timed out waiting for ${what}`);
+}
+
+// Speech made with espeak-ng and sox, as the demonstration makes it: a 16-bit mono WAV file.
+export function speech(text, file, rate = 8000) {
+  execFileSync('espeak-ng', ['-w', `${file}.22k.wav`, text]);
+  execFileSync('sox', [`${file}.22k.wav`, '-r', String(rate), '-c', '1', '-b', '16', file]);
+}
+
+// A data directory (DIR/data) with `settings` and the web page on, the
+// owner's password set, the welcome text spoken, and the exchange and
+// parlavod started in it. close() stops both and removes the directory.
+export async function startMachine(bin, settings = '') {
+  const dir = mkdtempSync(join(tmpdir(), 'parlavo-browser-'));
+  const capiPort = 20000 + Math.floor(Math.random() * 20000);
+  const webPort = capiPort + 1000;
+  const children = [];
+  const run = (program, args, options = {}) =>
+    execFileSync(join(bin, program), args, { stdio: ['pipe', 'pipe', 'inherit'], ...options }).toString();
+  const start = (program, args) => {
+    const child = spawn(join(bin, program), args, { env: { ...process.env, HOME: join(dir, 'home') }, stdio: 'inherit' });
+    children.push(child);
+    return child;
+  };
+  const startExchange = () => start('parlavo-exchange', ['serve', '--port', String(capiPort), '--log', join(dir, 'exchange')]);
+  let exchange = null;
+  const machine = {
+    dir,
+    data: join(dir, 'data'),
+    capiPort,
+    base: `https://127.0.0.1:${webPort}`,
+    run,
+    exchange: (args) => run('parlavo-exchange', [...args, '--port', String(capiPort)]),
+    // The exchange goes away (waiting until it has) and comes back.
+    async stopExchange() {
+      const ended = new Promise((resolve) => exchange.once('exit', resolve));
+      exchange.kill('SIGTERM');
+      await ended;
+      children.splice(children.indexOf(exchange), 1);
+    },
+    startExchange() {
+      exchange = startExchange();
+    },
+    async close() {
+      for (const child of children.reverse()) child.kill('SIGTERM');
+      await new Promise((resolve) => setTimeout(resolve, 500));
+      rmSync(dir, { recursive: true, force: true });
+    },
+  };
+  try {
+    for (const sub of ['home', 'data', 'exchange']) mkdirSync(join(dir, sub));
+    writeFileSync(join(dir, 'home/.capi20rc'), `REMOTE rcapi 127.0.0.1 ${capiPort}\nTRACELEVEL 0\n`);
+    writeFileSync(join(dir, 'data/PARLAVO.CFG'), `web_enabled=1\nweb_port=${webPort}\n${settings}`);
+    speech('Hello. Please leave a message.', join(dir, 'data/welcome.wav'));
+    run('parlavod', ['--data-dir', machine.data, '--set-web-password'], { input: `${password}\n` });
+    exchange = startExchange();
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    start('parlavod', ['--data-dir', machine.data]);
+    await until('the line to listen', () => machine.exchange(['status']).includes('listening=1'));
+  } catch (error) {
+    await machine.close();
+    throw error;
+  }
+  return machine;
+}
+
+// Debian's chromium, headless, taking the server's self-signed certificate.
+export function launchBrowser(args = []) {
+  return puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    acceptInsecureCerts: true,
+    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required', '--mute-audio', ...args],
+  });
+}
+
+// Opens the page in English and logs the owner in.
+export async function logIn(page, base) {
+  await page.setExtraHTTPHeaders({ 'Accept-Language': 'en' });
+  await page.goto(`${base}/`);
+  await page.type('#password', password);
+  await Promise.all([page.waitForNavigation(), page.click('button[type=submit]')]);
+}
