@@ -11,15 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin="$(realpath "${1:-build}")/bin"
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-ticks=$(getconf CLK_TCK)
+source bench/lib.sh
 
 # start_pair NAME SETTINGS...: an exchange and a parlavod in $work/NAME; sets $port and $daemon.
 start_pair() {
@@ -42,8 +34,6 @@ start_pair() {
   echo "parlavod did not start listening" >&2
   exit 1
 }
-
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
 for signal in 1 0; do
   start_pair "idle$signal" "capi_set_signal=$signal"

@@ -1,5 +1,6 @@
 #include "config/config_store.h"
 #include "config/list_files.h"
+#include "engine/incoming_decision.h"
 #include "modem/modem_internal.h"
 #include "platform/clock.h"
 
@@ -7,7 +8,6 @@ namespace parlavo::modem {
 namespace {
 
 using config::CfgRead;
-using config::ListLookup;
 namespace keys = config::keys;
 
 constexpr int64_t kRingGroupMs = 3000;
@@ -21,15 +21,6 @@ std::string CleanField(const std::string& field) {
   for (const char c : field)
     if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F && clean.size() < engine::kTextChars) clean += c;
   return clean;
-}
-
-// Field `field` of the port entry of `called`, then of the caller's entry
-// when that entry applies (its field 7 is "1").
-std::string ListValue(const std::string& caller, const std::string& called, int field, const std::string& start) {
-  std::string value = ListLookup(called, config::kPortList, field, start);
-  if (ListLookup(caller, config::kCallerList, 7, "1") == "1")
-    value = ListLookup(caller, config::kCallerList, field, value);
-  return value;
 }
 
 }  // namespace
@@ -77,11 +68,12 @@ void ModemLine::OnRing() {
   if (answer) StartThread(answerThread_, [this](std::stop_token stop) { Answer(stop); });
 }
 
+// The lists' answer delay and record limit; a modem has no reactions.
 void ModemLine::ChooseLimits(const std::string& caller, const std::string& called) {
-  answerDelay_ =
-      config::ParseSettingInt(ListValue(caller, called, 6, std::to_string(CfgRead(keys::kDefaultAnswerDelay))));
-  recordLimit_ =
-      config::ParseSettingInt(ListValue(caller, called, 5, std::to_string(CfgRead(keys::kDefaultMaxRecordTime))));
+  const engine::IncomingDecision decision =
+      engine::DecideIncomingCall(caller, called, CfgRead(keys::kDefaultAnswerDelay));
+  answerDelay_ = decision.answerDelay;
+  recordLimit_ = decision.recordLimit;
 }
 
 }  // namespace parlavo::modem

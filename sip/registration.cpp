@@ -60,6 +60,7 @@ void SipLine::Register() {
 
 void SipLine::OnRegisterResponse(int err, const struct sip_msg* msg) {
   if (stopping_) return;
+  GuardAgainstJunk(msg);
   if (!err && msg && msg->scode < 200) return;
   if (!err && msg && msg->scode < 300) {
     const std::string source = AddressText(msg->src);
@@ -129,6 +130,7 @@ bool SipLine::FromRegistrar(const struct sip_msg* msg) const {
 // refused (403), at a limited rate, unless direct calls are allowed;
 // OPTIONS (a proxy's keep-alive) is answered here.
 bool SipLine::AdmitRequest(const struct sip_msg* msg) {
+  GuardAgainstJunk(msg);
   const bool ack = pl_strcasecmp(&msg->met, "ACK") == 0;
   if (!settings_.allowDirectCalls && !FromRegistrar(msg)) {
     if (!ack && refusals_.Allow(AddressText(msg->src), Now())) sip_reply(sip_, msg, 403, "Forbidden");

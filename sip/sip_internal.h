@@ -35,6 +35,7 @@ struct sip_msg;
 struct sipsess;
 struct sipsess_sock;
 struct sip_lsnr;
+struct udp_helper;
 struct sipreg;
 struct dnsc;
 struct tls;
@@ -122,6 +123,7 @@ class SipLine final : public engine::LineDriver {
   void OnInvite(const struct sip_msg* msg);
   // False when the request is answered (or dropped) here and goes no further.
   bool AdmitRequest(const struct sip_msg* msg);
+  void GuardAgainstJunk(const struct sip_msg* msg);
   void OnRegisterResponse(int err, const struct sip_msg* msg);
   int OnAuth(char** user, char** password, const char* realm);
   int OnOffer(struct mbuf** answer, const struct sip_msg* msg);
@@ -202,6 +204,8 @@ class SipLine final : public engine::LineDriver {
   struct sip* sip_ = nullptr;
   struct sipsess_sock* sessionSocket_ = nullptr;
   struct sip_lsnr* listener_ = nullptr;
+  struct sip_lsnr* strayResponses_ = nullptr;
+  struct udp_helper* junkGuard_ = nullptr;  // on the UDP transport's socket, once a message showed it
   struct sipreg* registration_ = nullptr;
   struct dnsc* dns_ = nullptr;
   struct tls* tls_ = nullptr;

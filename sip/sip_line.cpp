@@ -33,10 +33,34 @@ bool RequestHandler(const struct sip_msg* msg, void* arg) {
   return !static_cast<SipLine*>(arg)->AdmitRequest(msg);
 }
 
+// Responses to no request of the line, which libre would report on
+// standard error one line each: anyone can send them, so they end here.
+bool SwallowStrayResponse(const struct sip_msg*, void*) { return true; }
+
+// Datagrams libre's SIP transport cannot decode, which it would report on
+// standard error one line each (past its debug output): dropped before it
+// sees them. STUN and what decodes go on to libre.
+bool DropUndecodable(struct sa*, struct mbuf* mb, void*) {
+  if (mb->end <= 4) return false;  // libre ignores these quietly
+  const size_t pos = mb->pos;
+  struct stun_unknown_attr unknown;
+  struct stun_msg* stun = nullptr;
+  const bool isStun = stun_msg_decode(&stun, mb, &unknown) == 0;
+  mem_deref(stun);
+  mb->pos = pos;
+  if (isStun) return false;
+  struct sip_msg* msg = nullptr;
+  const int err = sip_msg_decode(&msg, mb);
+  mem_deref(msg);
+  mb->pos = pos;
+  return err != 0;
+}
+
+bool SendUnchanged(int*, struct sa*, struct mbuf*, void*) { return false; }
+
 // libre's global start (random numbers, OpenSSL), once per process; each
 // back end thread then has a loop of its own. libre's warnings stay quiet:
-// anyone can send the malformed packets they are about. (Its SIP transport
-// still writes one line per undecodable SIP packet to standard error.)
+// anyone can send the malformed packets they are about.
 int StartLibre() {
   static std::once_flag once;
   static int result = 0;
@@ -211,10 +235,19 @@ std::string SipLine::Setup() {
     return p + "the SIP stack could not start: " + ErrorText(err);
   if (std::string error = AddTransport(); !error.empty()) return error;
   if (sip_listen(&listener_, sip_, true, RequestHandler, this) != 0 ||
+      sip_listen(&strayResponses_, sip_, false, SwallowStrayResponse, this) != 0 ||
       sipsess_listen(&sessionSocket_, sip_, 32, ConnectHandler, this) != 0)
     return p + "the SIP stack could not listen.";
   Register();
   return {};
+}
+
+// libre keeps its UDP transport's socket to itself; a message that came
+// through it shows it, and the guard against junk datagrams goes on it.
+void SipLine::GuardAgainstJunk(const struct sip_msg* msg) {
+  if (junkGuard_ || !msg || msg->tp != SIP_TRANSP_UDP || !msg->sock) return;
+  udp_register_helper(&junkGuard_, static_cast<struct udp_sock*>(msg->sock), 0, SendUnchanged, DropUndecodable,
+                      nullptr);
 }
 
 std::string SipLine::AddTransport() {
@@ -305,6 +338,8 @@ void SipLine::BeginStop() {
   registration_ = static_cast<struct sipreg*>(mem_deref(registration_));  // unregisters
   sessionSocket_ = static_cast<struct sipsess_sock*>(mem_deref(sessionSocket_));
   listener_ = static_cast<struct sip_lsnr*>(mem_deref(listener_));
+  strayResponses_ = static_cast<struct sip_lsnr*>(mem_deref(strayResponses_));
+  junkGuard_ = static_cast<struct udp_helper*>(mem_deref(junkGuard_));  // before its socket goes
   sip_close(sip_, false);  // SipExit follows once the last transaction is done
   tmr_start(stopTimer_, kStopGraceMs, StopGuard, this);
 }
@@ -324,6 +359,8 @@ void SipLine::Teardown() {
   registration_ = static_cast<struct sipreg*>(mem_deref(registration_));
   sessionSocket_ = static_cast<struct sipsess_sock*>(mem_deref(sessionSocket_));
   listener_ = static_cast<struct sip_lsnr*>(mem_deref(listener_));
+  strayResponses_ = static_cast<struct sip_lsnr*>(mem_deref(strayResponses_));
+  junkGuard_ = static_cast<struct udp_helper*>(mem_deref(junkGuard_));  // before its socket goes
   if (sip_ && !stopping_) {
     sip_close(sip_, true);
     mem_deref(sip_);

@@ -1,7 +1,8 @@
 // The web page in a real headless browser (Debian's chromium through
 // puppeteer-core): parlavod answers a call the simulated exchange places
 // while the page is open; the call appears without reload, plays with the
-// message's length, is marked heard and deleted. After quick reloads and a
+// message's length, is marked heard and deleted. A call stored while the
+// page's event stream is still opening appears too. After quick reloads and a
 // refused event stream the page reconnects by itself and shows a call stored
 // while it was refused. The owner replaces the welcome text by a 44.1 kHz
 // stereo WAV file, plays it, puts the previous one back, gives the answer
@@ -169,6 +170,26 @@ async function main() {
     await page.click('li.call .delete');
     await page.waitForSelector('#empty:not([hidden])');
     assert.ok(!existsSync(join(machine.data, 'CALL0001.IDX')) && !existsSync(join(machine.data, 'CALL0001.WAV')));
+
+    // A call stored after the list was loaded but before the stream opened
+    // (held back here) still appears once the stream is open.
+    await page.setRequestInterception(true);
+    let heldStream = null;
+    const holdStream = (r) => {
+      if (!heldStream && r.url().endsWith('/api/events')) heldStream = r;
+      else r.continue();
+    };
+    page.on('request', holdStream);
+    await page.reload();
+    await until('the page to open its event stream', () => heldStream !== null);
+    placeCall('0301234567');
+    heldStream.continue();
+    page.off('request', holdStream);
+    await page.setRequestInterception(false);
+    await page.waitForSelector('li.call');
+    assert.match(await page.$eval('li.call .caller', (el) => el.textContent), /0301234567/);
+    await page.click('li.call .delete');
+    await page.waitForSelector('#empty:not([hidden])');
 
     // Quick reloads, then a stream the server refuses: the page tries again
     // with growing pauses and, once back, shows the call stored meanwhile.

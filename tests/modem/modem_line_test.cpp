@@ -158,6 +158,42 @@ TEST_F(ModemLineTest, RepeatedRingsMakeOneCallAnsweredAfterTheDelay) {
   EXPECT_GE(answeredAt - offeredAt, 4000);
 }
 
+// The answer delay comes from the port entry of the called number, then from
+// the caller's entry while that entry is enabled (field 7).
+struct ListDelayCase {
+  const char* callerList;  // "" for none
+  int delaySeconds;
+};
+
+class ModemListDelayTest : public ModemLineTest, public ::testing::WithParamInterface<ListDelayCase> {};
+
+TEST_P(ModemListDelayTest, AnswersAfterTheDelayTheListsGive) {
+  dir_.Write("PARLAVO.PRT", "12345|Office|*|*|*|1|1|*|*\n");
+  if (*GetParam().callerList) dir_.Write("PARLAVO.NAM", GetParam().callerList);
+  Attach(kMsCtsOn);
+  std::atomic<int64_t> answeredAt = 0;
+  device_->AnswerWrites([&](const std::string& text) {
+    if (text == "ATA\r") answeredAt = os::TickMs();
+    return std::string();
+  });
+  const int64_t firstRing = os::TickMs();
+  for (int ring = 0; ring < 12 && answeredAt == 0; ++ring) {
+    device_->Push(kEvRing, "\r\nRING 0301234567;12345\r\n");
+    os::SleepMs(1000);
+  }
+  ASSERT_NE(0, answeredAt.load());
+  // The ring text is read 750 ms after the ring; the delays are 6 s apart so
+  // that a loaded machine's lateness never makes one look like the other.
+  const int64_t delay = answeredAt - firstRing - 750;
+  EXPECT_GE(delay, GetParam().delaySeconds * 1000);
+  EXPECT_LT(delay, GetParam().delaySeconds * 1000 + 3000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ModemListDelayTest,
+                         ::testing::Values(ListDelayCase{"", 1},
+                                           ListDelayCase{"0301234567|Anna|*|*|*|7|1|*|*\n", 7},
+                                           ListDelayCase{"0301234567|Anna|*|*|*|7|0|*|*\n", 1}));
+
 // The carrier comes and goes within the second the answer thread waits for
 // it, while received audio keeps completion threads busy: the call ends once,
 // and the engine gets one event at a time.

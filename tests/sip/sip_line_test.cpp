@@ -1,6 +1,10 @@
 // The SIP back end against the home-made peer: the line events of a call,
 // audio both ways, the requests that get no call, CANCEL, keys, the ends.
 
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <numeric>
 
 #include "audio/g711.h"
@@ -104,6 +108,31 @@ TEST_F(SipLineTest, RequestsThatGetNoCall) {
   proxy2.Invite("closed", "<sip:3@127.0.0.1>");
   EXPECT_EQ(proxy2.WaitResponse("closed"), 480);
   EXPECT_EQ(events_.CallEvents(), (std::vector<int>{EV_CALL_OFFERED, EV_CONNECTED, EV_AUDIO_CLOSED, EV_CALL_ENDED}));
+}
+
+// Anyone can send datagrams to the SIP port: a burst of undecodable ones
+// and responses to no request of the line leave standard error quiet (not a
+// line each), and the line still answers the registrar's next call.
+TEST_F(SipLineTest, JunkDatagramsLeaveStandardErrorQuiet) {
+  Open();
+  const int junk = socket(AF_INET, SOCK_DGRAM, 0);
+  ASSERT_GE(junk, 0);
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(line_->LocalPort());
+  inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+  const std::string stray =
+      "SIP/2.0 200 OK\r\nVia: SIP/2.0/UDP 127.0.0.1:9;branch=z9hG4bKstray\r\nFrom: <sip:a@127.0.0.1>;tag=1\r\n"
+      "To: <sip:b@127.0.0.1>;tag=2\r\nCall-ID: stray\r\nCSeq: 1 OPTIONS\r\nContent-Length: 0\r\n\r\n";
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 200; ++i) {
+    const std::string datagram = i % 2 ? stray : "junk datagram " + std::to_string(i) + "\r\n\r\n";
+    sendto(junk, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+  }
+  close(junk);
+  Connect("after-junk");  // the line has read the burst before this call's INVITE
+  const std::string output = testing::internal::GetCapturedStderr();
+  EXPECT_LE(std::count(output.begin(), output.end(), '\n'), 2) << output;
 }
 
 // A caller who gives up during the answer delay: offered, then ended, as an

@@ -119,23 +119,24 @@ async function load() {
 }
 
 // New calls pushed by the server. A broken or refused stream is opened
-// again after growing pauses, and the list is loaded again once it is back,
-// so no call stored meanwhile is missed.
+// again after growing pauses. Each time the stream opens the list is loaded
+// again, so no call stored before it opened is missed (the first time too:
+// a call may be stored between the first load and the stream's opening).
 const RETRY_FIRST_MS = 1000;
 const RETRY_LONGEST_MS = 60000;
 let retryMs = RETRY_FIRST_MS;
 
-function listen(reconnecting = false) {
+function listen() {
   const events = new EventSource('/api/events');
   events.addEventListener('open', () => {
     retryMs = RETRY_FIRST_MS;
-    if (reconnecting) load();
+    load();
   });
   events.addEventListener('call', () => { if (page === 0) load(); });
   events.addEventListener('line', (event) => showLineState(JSON.parse(event.data)));
   events.addEventListener('error', () => {
     events.close();
-    setTimeout(() => listen(true), retryMs);
+    setTimeout(listen, retryMs);
     retryMs = Math.min(retryMs * 2, RETRY_LONGEST_MS);
   });
 }
