@@ -6,6 +6,8 @@ cd "$(dirname "$0")/.."
 sanitize="${PARLAVO_SANITIZE:-}"
 dir="build${sanitize:+-$sanitize}"
 # Build output goes to stderr; stdout names the build directory.
-cmake -S . -B "$dir" -G Ninja -DPARLAVO_SANITIZE="$sanitize" >&2
+# Line tables only (-g1): enough for backtraces and sanitizer reports, and
+# about a quarter less compile time than full debug information.
+cmake -S . -B "$dir" -G Ninja -DPARLAVO_SANITIZE="$sanitize" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >&2
 cmake --build "$dir" -j "$(nproc)" >&2
 echo "$dir"

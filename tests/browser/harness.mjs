@@ -3,6 +3,7 @@
 // sox, headless chromium and the owner's login.
 import { execFileSync, spawn } from 'node:child_process';
 import { mkdtempSync, writeFileSync, mkdirSync, rmSync } from 'node:fs';
+import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
@@ -23,13 +24,27 @@ export function speech(text, file, rate = 8000) {
   execFileSync('sox', [`${file}.22k.wav`, '-r', String(rate), '-c', '1', '-b', '16', file]);
 }
 
+// `count` different ports the system has free now: asked for port 0, then
+// let go. Ports of our own choosing could be taken by another test running
+// at the same time.
+async function freePorts(count) {
+  const servers = await Promise.all(Array.from({ length: count }, () => new Promise((resolve, reject) => {
+    const server = createServer();
+    server.once('error', reject);
+    server.listen(0, '127.0.0.1', () => resolve(server));
+  })));
+  const ports = servers.map((server) => server.address().port);
+  await Promise.all(servers.map((server) => new Promise((resolve) => server.close(resolve))));
+  return ports;
+}
+
 // A data directory (DIR/data) with `settings` and the web page on, the
 // owner's password set, the welcome text spoken, and the exchange and
 // parlavod started in it. close() stops both and removes the directory.
 export async function startMachine(bin, settings = '') {
   const dir = mkdtempSync(join(tmpdir(), 'parlavo-browser-'));
-  const capiPort = 20000 + Math.floor(Math.random() * 20000);
-  const webPort = capiPort + 1000;
+  const [capiPort, controlPort, webPort] = await freePorts(3);
+  const ports = ['--port', String(capiPort), '--control-port', String(controlPort)];
   const children = [];
   const run = (program, args, options = {}) =>
     execFileSync(join(bin, program), args, { stdio: ['pipe', 'pipe', 'inherit'], ...options }).toString();
@@ -38,7 +53,7 @@ export async function startMachine(bin, settings = '') {
     children.push(child);
     return child;
   };
-  const startExchange = () => start('parlavo-exchange', ['serve', '--port', String(capiPort), '--log', join(dir, 'exchange')]);
+  const startExchange = () => start('parlavo-exchange', ['serve', ...ports, '--log', join(dir, 'exchange')]);
   let exchange = null;
   const machine = {
     dir,
@@ -46,7 +61,7 @@ export async function startMachine(bin, settings = '') {
     capiPort,
     base: `https://127.0.0.1:${webPort}`,
     run,
-    exchange: (args) => run('parlavo-exchange', [...args, '--port', String(capiPort)]),
+    exchange: (args) => run('parlavo-exchange', [...args, ...ports]),
     // The exchange goes away (waiting until it has) and comes back.
     async stopExchange() {
       const ended = new Promise((resolve) => exchange.once('exit', resolve));
