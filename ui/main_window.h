@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/answer.h"
+#include "engine/line_state.h"
 #include "frontend/call_record_keeper.h"
 #include "ui/placement.h"
 #include "ui/window_services.h"
@@ -77,6 +78,8 @@ class MainWindow : public QMainWindow, public PlacedWindow {
   void Handle(const frontend::WindowRequest& request);
   // The window codes 1-11; `text` for 1-3, `record` for 4 and 6.
   void Notify(int code, const QString& text = {}, const engine::CallRecord& record = {});
+  // The line's state in the status bar's right corner (after each SIG_LINE_STATE).
+  void ShowLineState(const engine::LineState& state);
   void RunCommand(int id);
   // Closes without the exit question (the engine's QUIT action, session end).
   void CloseWithoutAsking();
@@ -165,6 +168,7 @@ class MainWindow : public QMainWindow, public PlacedWindow {
   QTreeView* list_ = nullptr;
   QToolBar* toolBar_ = nullptr;
   QLabel* statusLabel_ = nullptr;
+  QLabel* lineLabel_ = nullptr;
   QMenu* contextMenu_ = nullptr;
   QMenu* trayMenu_ = nullptr;
   QSystemTrayIcon* tray_ = nullptr;
