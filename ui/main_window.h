@@ -1,8 +1,8 @@
 #pragma once
 // The main window: toolbar, call list and status bar. It observes the engine
-// only through the requests the engine bridge delivers on its thread (the
-// window codes 1-11, sounds and the close request) and carries out the
-// numbered commands 200-229 of its menus, toolbar and keys.
+// only through what the engine bridge delivers on its thread (the window
+// codes 1-11, sounds, the close request and the line's state) and carries
+// out the numbered commands 200-229 of its menus, toolbar and keys.
 
 #include <QMainWindow>
 #include <QPointer>
