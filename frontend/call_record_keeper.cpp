@@ -67,7 +67,7 @@ std::vector<WindowRequest> CallRecordKeeper::OnSig(uint16_t code, const void* pa
       return {Post(kStatusDisabled)};
     case SIG_QUIT:
       return {{WindowRequest::Kind::Close, 0, {}, {}}};
-    case SIG_LINE_STATE:  // for the web page; the window shows the back end's messages
+    case SIG_LINE_STATE:  // no record work; the receivers read AnswerLineState themselves
       return {};
     default:
       return {Post(kShowWarning, kUnknownSigText)};

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Screenshots of the desktop program under Xvfb, in English and German, into
 # docs/screenshots/: the main window with calls of every row kind (English
-# also at twice the scale), the about box, the exit question, the caller
-# popup and the tray menu (in a trayer panel), every page of the settings
-# sheet, the three list editors and their entry dialogs. The program runs
+# also at twice the scale, and with its line lost), the about box, the exit
+# question, the caller popup and the tray menu (in a trayer panel), every
+# page of the settings sheet, the three list editors and their entry dialogs. The program runs
 # against the simulated exchange as the README's run command starts it, in
 # a data folder made here.
 #   scripts/screenshots.sh                   builds first (build/)
@@ -92,11 +92,12 @@ menu_last_item() {
   xdotool key Up Return
 }
 
-# Starts the program in `lang` on the data folder `data`; sets `pid` and
-# `main` (its window) for the caller.
+# Starts the program in `lang` on the data folder `data` (and the home folder
+# `home`, whose .capi20rc names the exchange); sets `pid` and `main` (its
+# window) for the caller.
 start_program() {
-  local lang=$1 data=$2
-  HOME="$work/home" "$bin/parlavo" "--lang=$lang" --data-dir "$data" &
+  local lang=$1 data=$2 home=${3:-$work/home}
+  HOME="$home" "$bin/parlavo" "--lang=$lang" --data-dir "$data" &
   pid=$!
   pids+=($pid)
   main=$(find_window Parlavo)
@@ -170,6 +171,28 @@ shoot_tray_scenes() {
   wait "$pid" "$tray" 2>/dev/null || :
 }
 
+# The main window after its line was lost: a second exchange (its CAPI and
+# control ports above those of the first) is stopped, the error box it raises
+# is closed, and the status bar shows the loss.
+shoot_line_lost() {
+  local lang=$1 data="$work/data-line-$1" lost=$((port + 2)) home="$work/home-line"
+  mkdir -p "$home"
+  printf 'REMOTE rcapi 127.0.0.1 %d\nTRACELEVEL 0\n' "$lost" >"$home/.capi20rc"
+  "$bin/parlavo-exchange" serve --port "$lost" --log "$work/exchange" &
+  local exchange=$!
+  pids+=($exchange)
+  sleep 0.5
+  make_data "$data"
+  local pid main
+  start_program "$lang" "$data" "$home"
+  sleep 1.5
+  kill "$exchange" && wait "$exchange" 2>/dev/null || :
+  find_window Parlavo "$main" >/dev/null
+  xdotool key Return  # OK to the error box
+  shoot "$main" "main-window-line-lost-$lang"
+  exit_program
+}
+
 # The settings sheet as the first start opens it (run count 0), each of its
 # pages in turn; a weekday/time value shows its note on page General.
 settings_sheet() {
@@ -240,5 +263,6 @@ run_program en "About Parlavo" ""
 run_program de "Über Parlavo" ""
 QT_SCALE_FACTOR=2 run_program en "About Parlavo" "-2x"
 for lang in en de; do shoot_tray_scenes "$lang"; done
+shoot_line_lost en
 settings_sheet en "Parlavo Properties" && settings_sheet de "Parlavo-Einstellungen"
 list_editor_scenes

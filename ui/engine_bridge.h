@@ -2,8 +2,8 @@
 // Carries the engine's sigFunc events to the main window: the record work of
 // each event is done at once on the engine's thread (CallRecordKeeper), and
 // what the window must be told is queued to the window's thread as owned
-// copies (texts, records). A stored call is also handed to `onCallStored`
-// on the engine's thread (the mailer takes it there).
+// copies (texts, records, the line's state). A stored call is also handed to
+// `onCallStored` on the engine's thread (the mailer takes it there).
 
 #include <functional>
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QColor>
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QStatusBar>
 #include <QStyle>
 #include <QSystemTrayIcon>
@@ -18,10 +20,12 @@
 #include <QTreeView>
 
 #include "config/config_store.h"
+#include "platform/clock.h"
 #include "ui/call_list_model.h"
 #include "ui/caller_popup.h"
 #include "ui/call_rules.h"
 #include "ui/desktop_notification.h"
+#include "ui/line_indicator.h"
 #include "ui/message_box.h"
 #include "ui/placement.h"
 #include "ui/sound_player.h"
@@ -37,6 +41,11 @@ namespace {
 // Column widths in dialog units: a quarter of the dialog base unit.
 constexpr int kColumnDialogUnits[kColumnCount] = {70, 30, 30, 20, 50};
 constexpr int kCellPaddingPixels = 12;
+
+// A red that stands out from the window's background, light or dark.
+QColor WarningColour(const QPalette& palette) {
+  return palette.color(QPalette::Window).lightness() < 128 ? QColor(0xff, 0x8a, 0x80) : QColor(0xb3, 0x26, 0x1e);
+}
 
 }  // namespace
 
@@ -63,6 +72,9 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent) : QMainWindow(p
   connect(model_, &QAbstractItemModel::dataChanged, this, &MainWindow::RefreshTrayIcon);
   statusLabel_ = new QLabel(this);
   statusBar()->addWidget(statusLabel_, 1);
+  lineLabel_ = new QLabel(this);
+  lineLabel_->setObjectName("lineState");
+  statusBar()->addPermanentWidget(lineLabel_);
   Notify(config::CfgRead(keys::kParlavoActive) ? kStatusActive : kStatusDisabled);
   UpdateToolBar();
   const int runCount = config::CfgRead(keys::kParlavoRunCnt);
@@ -180,6 +192,16 @@ void MainWindow::Notify(int code, const QString& text, const engine::CallRecord&
 }
 
 void MainWindow::ShowStatus(const QString& text) { statusLabel_->setText(text); }
+
+void MainWindow::ShowLineState(const engine::LineState& state) {
+  const os::LocalTime now = os::GetClock().LocalNow();
+  const LineStateText text = DescribeLineState(state, QDate(now.year, now.month, now.day));
+  lineLabel_->setText(text.label);
+  lineLabel_->setToolTip(text.toolTip);
+  QPalette palette = statusBar()->palette();
+  if (text.lost) palette.setColor(QPalette::WindowText, WarningColour(palette));
+  lineLabel_->setPalette(palette);
+}
 
 void MainWindow::ReloadCalls() { model_->ResetCalls(ReadStoredCalls()); }
 

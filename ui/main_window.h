@@ -1,8 +1,8 @@
 #pragma once
 // The main window: toolbar, call list and status bar. It observes the engine
-// only through the requests the engine bridge delivers on its thread (the
-// window codes 1-11, sounds and the close request) and carries out the
-// numbered commands 200-229 of its menus, toolbar and keys.
+// only through what the engine bridge delivers on its thread (the window
+// codes 1-11, sounds, the close request and the line's state) and carries
+// out the numbered commands 200-229 of its menus, toolbar and keys.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/answer.h"
+#include "engine/line_state.h"
 #include "frontend/call_record_keeper.h"
 #include "ui/placement.h"
 #include "ui/window_services.h"
@@ -77,6 +78,8 @@ class MainWindow : public QMainWindow, public PlacedWindow {
   void Handle(const frontend::WindowRequest& request);
   // The window codes 1-11; `text` for 1-3, `record` for 4 and 6.
   void Notify(int code, const QString& text = {}, const engine::CallRecord& record = {});
+  // The line's state in the status bar's right corner (after each SIG_LINE_STATE).
+  void ShowLineState(const engine::LineState& state);
   void RunCommand(int id);
   // Closes without the exit question (the engine's QUIT action, session end).
   void CloseWithoutAsking();
@@ -165,6 +168,7 @@ class MainWindow : public QMainWindow, public PlacedWindow {
   QTreeView* list_ = nullptr;
   QToolBar* toolBar_ = nullptr;
   QLabel* statusLabel_ = nullptr;
+  QLabel* lineLabel_ = nullptr;
   QMenu* contextMenu_ = nullptr;
   QMenu* trayMenu_ = nullptr;
   QSystemTrayIcon* tray_ = nullptr;

@@ -1,8 +1,10 @@
 // A whole call from the simulated exchange, through the real libcapi20, the
-// engine and the engine bridge, ends as a new row of the main window.
+// engine and the engine bridge, ends as a new row of the main window; the
+// line's state shows in its status bar on the way.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 
 #include "backends/choose_line.h"
 #include "tests/e2e/e2e_harness.h"
@@ -49,6 +51,11 @@ TEST_F(WindowCallTest, CallFromTheExchangeBecomesANewRow) {
   ASSERT_EQ(0, engine::AnswerStart(bridge.SigFunc(), backends::ChooseLineDriver));
   engine::AnswerListen();
   ASSERT_EQ("OK", Control({"wait-listen", "15000"}));
+  // The line's state reaches the status bar through the bridge.
+  const auto* lineLabel = window.findChild<QLabel*>("lineState");
+  ASSERT_NE(lineLabel, nullptr);
+  EXPECT_TRUE(ProcessEventsUntil([&] { return lineLabel->text().startsWith("Line connected since"); }, 15000))
+      << lineLabel->text().toStdString();
 
   const auto report = Wait(Call({"--from", "0891234567", "--to", "1234567", "--voice", ToneFile(2.5)}));
   EXPECT_EQ("caller", report.at("by"));

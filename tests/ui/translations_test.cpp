@@ -45,6 +45,8 @@ Catalogue ReadCatalogue(const QString& path) {
     if (xml.readNext() != QXmlStreamReader::StartElement) continue;
     if (xml.name() == QLatin1String("message")) {
       id = xml.attributes().value("id").toString();
+      // lrelease keeps one of two messages with the same id and drops the other.
+      EXPECT_FALSE(catalogue.contains(id)) << "id " << id.toStdString() << " twice in " << path.toStdString();
     } else if (xml.name() == QLatin1String("source")) {
       catalogue[id].source = xml.readElementText();
     } else if (xml.name() == QLatin1String("translation")) {

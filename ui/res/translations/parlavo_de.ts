@@ -1310,4 +1310,43 @@ Möchten Sie sie trotzdem löschen?</translation>
         <translation>SIP-Leitung: braucht einen Registrar und einen Benutzer.</translation>
     </message>
 </context>
+<context>
+    <name>line</name>
+    <message id="x_linestate_none">
+        <source>No line in use.</source>
+        <translation>Keine Leitung in Gebrauch.</translation>
+    </message>
+    <message id="x_linestate_starting">
+        <source>Line: connecting…</source>
+        <translation>Leitung: wird verbunden …</translation>
+    </message>
+    <message id="x_linestate_up">
+        <source>Line connected since %1</source>
+        <translation>Leitung verbunden seit %1</translation>
+    </message>
+    <message id="x_linestate_registered">
+        <source>Line registered since %1</source>
+        <translation>Leitung angemeldet seit %1</translation>
+    </message>
+    <message id="x_linestate_down">
+        <source>Line lost since %1</source>
+        <translation>Leitung getrennt seit %1</translation>
+    </message>
+    <message id="x_linestate_last_error">
+        <source>Last lost at %1: %2</source>
+        <translation>Zuletzt getrennt um %1: %2</translation>
+    </message>
+    <message id="x_linestate_capi">
+        <source>ISDN (CAPI), controller %1</source>
+        <translation>ISDN (CAPI), Controller %1</translation>
+    </message>
+    <message id="x_linestate_modem">
+        <source>Modem on %1</source>
+        <translation>Modem an %1</translation>
+    </message>
+    <message id="x_linestate_sip">
+        <source>SIP, %1</source>
+        <translation>SIP, %1</translation>
+    </message>
+</context>
 </TS>

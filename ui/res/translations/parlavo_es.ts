@@ -1310,4 +1310,43 @@ Are you sure you want to delete them anyway?</source>
         <translation>Línea SIP: necesita un registrador y un usuario.</translation>
     </message>
 </context>
+<context>
+    <name>line</name>
+    <message id="x_linestate_none">
+        <source>No line in use.</source>
+        <translation>No hay ninguna línea en uso.</translation>
+    </message>
+    <message id="x_linestate_starting">
+        <source>Line: connecting…</source>
+        <translation>Línea: conectando…</translation>
+    </message>
+    <message id="x_linestate_up">
+        <source>Line connected since %1</source>
+        <translation>Línea conectada desde %1</translation>
+    </message>
+    <message id="x_linestate_registered">
+        <source>Line registered since %1</source>
+        <translation>Línea registrada desde %1</translation>
+    </message>
+    <message id="x_linestate_down">
+        <source>Line lost since %1</source>
+        <translation>Línea caída desde %1</translation>
+    </message>
+    <message id="x_linestate_last_error">
+        <source>Last lost at %1: %2</source>
+        <translation>Última caída (%1): %2</translation>
+    </message>
+    <message id="x_linestate_capi">
+        <source>ISDN (CAPI), controller %1</source>
+        <translation>RDSI (CAPI), controlador %1</translation>
+    </message>
+    <message id="x_linestate_modem">
+        <source>Modem on %1</source>
+        <translation>Módem en %1</translation>
+    </message>
+    <message id="x_linestate_sip">
+        <source>SIP, %1</source>
+        <translation>SIP, %1</translation>
+    </message>
+</context>
 </TS>

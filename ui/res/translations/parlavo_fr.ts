@@ -1310,4 +1310,43 @@ Voulez-vous vraiment les supprimer quand même ?</translation>
         <translation>Ligne SIP : il faut un registraire et un utilisateur.</translation>
     </message>
 </context>
+<context>
+    <name>line</name>
+    <message id="x_linestate_none">
+        <source>No line in use.</source>
+        <translation>Aucune ligne utilisée.</translation>
+    </message>
+    <message id="x_linestate_starting">
+        <source>Line: connecting…</source>
+        <translation>Ligne : connexion en cours…</translation>
+    </message>
+    <message id="x_linestate_up">
+        <source>Line connected since %1</source>
+        <translation>Ligne connectée depuis %1</translation>
+    </message>
+    <message id="x_linestate_registered">
+        <source>Line registered since %1</source>
+        <translation>Ligne enregistrée depuis %1</translation>
+    </message>
+    <message id="x_linestate_down">
+        <source>Line lost since %1</source>
+        <translation>Ligne coupée depuis %1</translation>
+    </message>
+    <message id="x_linestate_last_error">
+        <source>Last lost at %1: %2</source>
+        <translation>Dernière coupure (%1) : %2</translation>
+    </message>
+    <message id="x_linestate_capi">
+        <source>ISDN (CAPI), controller %1</source>
+        <translation>RNIS (CAPI), contrôleur %1</translation>
+    </message>
+    <message id="x_linestate_modem">
+        <source>Modem on %1</source>
+        <translation>Modem sur %1</translation>
+    </message>
+    <message id="x_linestate_sip">
+        <source>SIP, %1</source>
+        <translation>SIP, %1</translation>
+    </message>
+</context>
 </TS>

@@ -1310,4 +1310,43 @@ Biztosan törli őket?</translation>
         <translation>SIP-vonal: regisztrációs szerver és felhasználó kell hozzá.</translation>
     </message>
 </context>
+<context>
+    <name>line</name>
+    <message id="x_linestate_none">
+        <source>No line in use.</source>
+        <translation>Nincs használatban vonal.</translation>
+    </message>
+    <message id="x_linestate_starting">
+        <source>Line: connecting…</source>
+        <translation>Vonal: kapcsolódás…</translation>
+    </message>
+    <message id="x_linestate_up">
+        <source>Line connected since %1</source>
+        <translation>A vonal %1 óta csatlakoztatva</translation>
+    </message>
+    <message id="x_linestate_registered">
+        <source>Line registered since %1</source>
+        <translation>A vonal %1 óta regisztrálva</translation>
+    </message>
+    <message id="x_linestate_down">
+        <source>Line lost since %1</source>
+        <translation>A vonal %1 óta megszakadt</translation>
+    </message>
+    <message id="x_linestate_last_error">
+        <source>Last lost at %1: %2</source>
+        <translation>Legutóbbi megszakadás (%1): %2</translation>
+    </message>
+    <message id="x_linestate_capi">
+        <source>ISDN (CAPI), controller %1</source>
+        <translation>ISDN (CAPI), %1. vezérlő</translation>
+    </message>
+    <message id="x_linestate_modem">
+        <source>Modem on %1</source>
+        <translation>Modem itt: %1</translation>
+    </message>
+    <message id="x_linestate_sip">
+        <source>SIP, %1</source>
+        <translation>SIP, %1</translation>
+    </message>
+</context>
 </TS>

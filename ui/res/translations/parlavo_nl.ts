@@ -1310,4 +1310,43 @@ Weet u zeker dat u ze toch wilt verwijderen?</translation>
         <translation>SIP-lijn: heeft een registrar en een gebruiker nodig.</translation>
     </message>
 </context>
+<context>
+    <name>line</name>
+    <message id="x_linestate_none">
+        <source>No line in use.</source>
+        <translation>Geen lijn in gebruik.</translation>
+    </message>
+    <message id="x_linestate_starting">
+        <source>Line: connecting…</source>
+        <translation>Lijn: verbinding maken…</translation>
+    </message>
+    <message id="x_linestate_up">
+        <source>Line connected since %1</source>
+        <translation>Lijn verbonden sinds %1</translation>
+    </message>
+    <message id="x_linestate_registered">
+        <source>Line registered since %1</source>
+        <translation>Lijn aangemeld sinds %1</translation>
+    </message>
+    <message id="x_linestate_down">
+        <source>Line lost since %1</source>
+        <translation>Lijn verbroken sinds %1</translation>
+    </message>
+    <message id="x_linestate_last_error">
+        <source>Last lost at %1: %2</source>
+        <translation>Laatst verbroken (%1): %2</translation>
+    </message>
+    <message id="x_linestate_capi">
+        <source>ISDN (CAPI), controller %1</source>
+        <translation>ISDN (CAPI), controller %1</translation>
+    </message>
+    <message id="x_linestate_modem">
+        <source>Modem on %1</source>
+        <translation>Modem op %1</translation>
+    </message>
+    <message id="x_linestate_sip">
+        <source>SIP, %1</source>
+        <translation>SIP, %1</translation>
+    </message>
+</context>
 </TS>
