@@ -53,8 +53,16 @@ export async function startMachine(bin, settings = '') {
     children.push(child);
     return child;
   };
+  // Ends one started program and waits until it has gone.
+  const stop = async (child) => {
+    const ended = new Promise((resolve) => child.once('exit', resolve));
+    child.kill('SIGTERM');
+    await ended;
+    children.splice(children.indexOf(child), 1);
+  };
   const startExchange = () => start('parlavo-exchange', ['serve', ...ports, '--log', join(dir, 'exchange')]);
   let exchange = null;
+  let parlavod = null;
   const machine = {
     dir,
     data: join(dir, 'data'),
@@ -63,15 +71,11 @@ export async function startMachine(bin, settings = '') {
     run,
     exchange: (args) => run('parlavo-exchange', [...args, ...ports]),
     // The exchange goes away (waiting until it has) and comes back.
-    async stopExchange() {
-      const ended = new Promise((resolve) => exchange.once('exit', resolve));
-      exchange.kill('SIGTERM');
-      await ended;
-      children.splice(children.indexOf(exchange), 1);
-    },
+    stopExchange: () => stop(exchange),
     startExchange() {
       exchange = startExchange();
     },
+    stopParlavod: () => stop(parlavod),
     async close() {
       for (const child of children.reverse()) child.kill('SIGTERM');
       await new Promise((resolve) => setTimeout(resolve, 500));
@@ -86,7 +90,7 @@ export async function startMachine(bin, settings = '') {
     run('parlavod', ['--data-dir', machine.data, '--set-web-password'], { input: `${password}\n` });
     exchange = startExchange();
     await new Promise((resolve) => setTimeout(resolve, 500));
-    start('parlavod', ['--data-dir', machine.data]);
+    parlavod = start('parlavod', ['--data-dir', machine.data]);
     await until('the line to listen', () => machine.exchange(['status']).includes('listening=1'));
   } catch (error) {
     await machine.close();

@@ -3,7 +3,8 @@
 // the line connected; the exchange goes away and the page, without reload,
 // shows the line lost with the error; the exchange comes back and the page
 // shows it connected again, with the last loss. The phone layout never
-// scrolls sideways, even with the long error text.
+// scrolls sideways, even with the long error text. When parlavod itself
+// goes away, the page says it has no contact.
 //   node line_state_test.mjs BIN_DIR [SCREENSHOT_DIR]
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
@@ -64,6 +65,13 @@ try {
   await check(page, 'up', 'desktop');
   await machine.stopExchange();
   await check(page, 'down', 'desktop');
+  assert.equal(await page.$eval('#line .contact', (p) => p.textContent), '');
+
+  // parlavod itself goes away: the page says the state it shows may be old.
+  await machine.stopParlavod();
+  await page.waitForFunction(() => document.querySelector('#line .contact').textContent !== '', { timeout: 20000 });
+  assert.equal(await page.$eval('#line .contact', (p) => p.textContent),
+               'No contact with the answering machine; trying again…');
   console.log('line state browser test passed');
 } finally {
   await browser.close();

@@ -130,12 +130,14 @@ function listen() {
   const events = new EventSource('/api/events');
   events.addEventListener('open', () => {
     retryMs = RETRY_FIRST_MS;
+    showContact(true);
     load();
   });
   events.addEventListener('call', () => { if (page === 0) load(); });
   events.addEventListener('line', (event) => showLineState(JSON.parse(event.data)));
   events.addEventListener('error', () => {
     events.close();
+    showContact(false);
     setTimeout(listen, retryMs);
     retryMs = Math.min(retryMs * 2, RETRY_LONGEST_MS);
   });

@@ -26,6 +26,14 @@ function showLineState(line) {
   box.hidden = false;
 }
 
+// While the event stream is down the state shown may be old: says so until
+// the stream is open again (its first event is the state of that moment).
+function showContact(reached) {
+  const box = document.getElementById('line');
+  box.querySelector('.contact').textContent = reached ? '' : text('lineNoContact');
+  if (!reached) box.hidden = false;
+}
+
 async function loadLineState() {
   const response = await fetch('/api/line', { credentials: 'same-origin' });
   if (response.ok) showLineState(await response.json());
