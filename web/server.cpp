@@ -55,8 +55,12 @@ void SendError(Response& res, int status, const std::string& code) {
 
 bool ChangesState(const Request& req) { return req.method != "GET" && req.method != "HEAD"; }
 
-// A route's request method; HEAD is answered as GET without the body.
-std::string_view RouteMethod(const Request& req) { return req.method == "HEAD" ? "GET" : req.method; }
+// A route's request method; HEAD is answered as GET without the body. Both
+// branches are views: `"GET" : req.method` would make a temporary string,
+// gone before the view is read.
+std::string_view RouteMethod(const Request& req) {
+  return req.method == "HEAD" ? std::string_view("GET") : std::string_view(req.method);
+}
 
 bool IsPublic(const Request& req) {
   if (req.method == "POST") return req.path == "/api/login";
