@@ -47,7 +47,10 @@ class SmtpServer {
   int port() const { return port_; }
   std::string Url() const { return "smtp://127.0.0.1:" + std::to_string(port_); }
   std::string CaFile() const { return (dir_ / "cert.pem").string(); }
-  void SetMode(const std::string& mode) const { std::ofstream(dir_ / "mode") << mode; }
+  void SetMode(const std::string& mode) const {
+    std::ofstream(dir_ / "mode.new") << mode;
+    fs::rename(dir_ / "mode.new", dir_ / "mode");
+  }
   // In mode "hang": a mail is being held.
   bool Holding() const { return fs::exists(dir_ / "holding"); }
 
@@ -86,8 +89,13 @@ inline void WriteMailSettings(const std::string& url, const std::string& caFile,
                                              {"mail_user", "owner"},      {"mail_to", "owner@home.example"},
                                              {"mail_from", "machine@home.example"}, {"mail_ca_file", caFile}};
   for (const auto& [k, v] : more) keys[k] = v;
-  std::ofstream out("PARLAVO.CFG");
-  for (const auto& [k, v] : keys) out << k << "=" << v << "\n";
+  // Written aside and renamed over, as the programs do: a mailer reading the
+  // settings meanwhile must never see them half written.
+  {
+    std::ofstream out("PARLAVO.CFG.new");
+    for (const auto& [k, v] : keys) out << k << "=" << v << "\n";
+  }
+  fs::rename("PARLAVO.CFG.new", "PARLAVO.CFG");
 }
 
 }  // namespace parlavo::mail::test
