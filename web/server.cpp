@@ -231,7 +231,7 @@ void WebServer::NotifyNewCall(const engine::CallRecord& record) {
   const uint64_t id = nextEventId_++;
   events_.push_back({id, CallJson(record)});
   if (events_.size() > kKeptEvents) events_.pop_front();
-  Broadcast("id: " + std::to_string(id) + "\nevent: call\ndata: " + events_.back().data + "\n\n");
+  Broadcast(events_.back().Text());
 }
 
 // Line events carry no id: a page that comes back gets the state of the
@@ -475,7 +475,7 @@ void WebServer::Events(const Request& req, int, Response& res) {
   };
   std::string missed;
   for (const Event& event : events_)
-    if (event.id > lastSeen) missed += "id: " + std::to_string(event.id) + "\nevent: call\ndata: " + event.data + "\n\n";
+    if (event.id > lastSeen) missed += event.Text();
   stream->Send(missed + LineEvent());
   streams_.push_back(stream);
   res.Set("Content-Type", "text/event-stream");

@@ -81,6 +81,8 @@ class WebServer {
   struct Event {
     uint64_t id;
     std::string data;
+    // The event as the stream sends it.
+    std::string Text() const { return "id: " + std::to_string(id) + "\nevent: call\ndata: " + data + "\n\n"; }
   };
 
   HttpReply Handle(const HttpRequest& req);
