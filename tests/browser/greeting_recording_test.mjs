@@ -202,8 +202,13 @@ async function main() {
     await page.$eval('#greetings', (el) => { el.open = true; });
     await page.waitForSelector(ROW);
     await record(page, 1, 'web-recording-desktop');
+    // The list comes again meanwhile (as when a call has recorded the welcome
+    // text): the recording stays until discarded, then the new list shows.
+    await page.$eval(ROW, (row) => { row.dataset.before = '1'; });
+    await page.evaluate(() => loadGreetings());
+    assert.ok(await page.$eval(`${ROW} .recorded`, (el) => !el.hidden && !!recording), 'the recording is kept');
     await page.click(`${ROW} .discard`);
-    await page.waitForSelector(`${ROW} .recorder[hidden]`);
+    await page.waitForSelector(`${ROW}:not([data-before]) .recorder[hidden]`);
     assert.deepEqual(readFileSync(welcome), recorded);
 
     await limitsEndRecordings(page, rate);

@@ -62,7 +62,10 @@ function renderGreeting(greeting) {
   row.querySelector('.stop').addEventListener('click', () => recording.capture.stop());
   row.querySelector('.listen').addEventListener('click', () => listenToRecording(row));
   row.querySelector('.use').addEventListener('click', () => useRecording(row));
-  row.querySelector('.discard').addEventListener('click', () => discardRecording());
+  row.querySelector('.discard').addEventListener('click', () => {
+    discardRecording();
+    if (waitingGreetings) renderGreetings(waitingGreetings);
+  });
   const restore = row.querySelector('.restore');
   restore.hidden = !greeting.previous;
   restore.addEventListener('click', () =>
@@ -72,6 +75,7 @@ function renderGreeting(greeting) {
 }
 
 function renderGreetings(list, changedFile, statusKey) {
+  waitingGreetings = null;
   discardRecording();
   const rows = list.greetings.map(renderGreeting);
   document.getElementById('greeting-list').replaceChildren(...rows);
@@ -82,6 +86,9 @@ function renderGreetings(list, changedFile, statusKey) {
 // Recording in the browser, one at a time: the row shows a level meter and
 // the time left, then the recording to listen to before it replaces anything.
 let recording = null;  // { row, capture, blob, url }
+// A list that came in while a recording was open (a call recorded the welcome
+// text, say): shown once the recording is used or discarded, never over it.
+let waitingGreetings = null;
 
 function showRecorder(row, state) {
   row.querySelector('.greeting-actions').hidden = !!state;
@@ -155,7 +162,11 @@ function discardRecording() {
 
 async function loadGreetings() {
   const response = await fetch('/api/greetings', { credentials: 'same-origin' });
-  if (response.ok) renderGreetings(await response.json());
+  if (response.ok) {
+    const list = await response.json();
+    if (recording) waitingGreetings = list;
+    else renderGreetings(list);
+  }
   if (!phoneArmed) pollPhoneRecording();
 }
 
