@@ -50,6 +50,17 @@ TEST_F(E2eTest, QuitEndsTheHeadlessProgram) {
   EXPECT_NE(std::string::npos, Output("parlavod.out").find("parlavod: stopped"));
 }
 
+// The callback's recording is gone once every CALLnnnn.WAV has its record.
+bool WaitUntilOnlyStoredCallsRemain(const fs::path& data) {
+  const auto count = [&](const char* extension) {
+    int n = 0;
+    for (const auto& entry : fs::directory_iterator(data)) n += entry.path().extension() == extension;
+    return n;
+  };
+  for (int i = 0; i < 200 && count(".WAV") != count(".IDX"); ++i) std::this_thread::sleep_for(50ms);
+  return count(".WAV") == count(".IDX");
+}
+
 // The CONNECT_REQ of the callback call: 33 + n bytes without a calling
 // number, 33 + n + m + 2 with one.
 TEST_F(E2eTest, CallbackCallDialsTheCallbackNumberAfterAMessage) {
@@ -71,6 +82,9 @@ TEST_F(E2eTest, CallbackCallDialsTheCallbackNumberAfterAMessage) {
     EXPECT_EQ("1", callback.at("outgoing"));
     EXPECT_EQ("0891234", callback.at("called"));
     EXPECT_EQ("1", callback.at("connected"));
+    // The callback's own recording is thrown away by a job after the call;
+    // until then its number is taken, and the next call would skip it.
+    EXPECT_TRUE(WaitUntilOnlyStoredCallsRemain(Data("")));
     id += 2;
   }
   std::vector<std::string> requests;
