@@ -75,6 +75,10 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent) : QMainWindow(p
   lineLabel_ = new QLabel(this);
   lineLabel_->setObjectName("lineState");
   statusBar()->addPermanentWidget(lineLabel_);
+  auto* lineRefresh = new QTimer(this);
+  lineRefresh->setObjectName("lineRefresh");
+  connect(lineRefresh, &QTimer::timeout, this, [this] { ShowLineState(lineState_); });
+  lineRefresh->start(60'000);
   Notify(config::CfgRead(keys::kParlavoActive) ? kStatusActive : kStatusDisabled);
   UpdateToolBar();
   const int runCount = config::CfgRead(keys::kParlavoRunCnt);
@@ -194,6 +198,7 @@ void MainWindow::Notify(int code, const QString& text, const engine::CallRecord&
 void MainWindow::ShowStatus(const QString& text) { statusLabel_->setText(text); }
 
 void MainWindow::ShowLineState(const engine::LineState& state) {
+  lineState_ = state;
   const os::LocalTime now = os::GetClock().LocalNow();
   const LineStateText text = DescribeLineState(state, QDate(now.year, now.month, now.day));
   lineLabel_->setText(text.label);

@@ -169,6 +169,7 @@ class MainWindow : public QMainWindow, public PlacedWindow {
   QToolBar* toolBar_ = nullptr;
   QLabel* statusLabel_ = nullptr;
   QLabel* lineLabel_ = nullptr;
+  engine::LineState lineState_;  // shown again each minute, so "today" turns into a date at midnight
   QMenu* contextMenu_ = nullptr;
   QMenu* trayMenu_ = nullptr;
   QSystemTrayIcon* tray_ = nullptr;

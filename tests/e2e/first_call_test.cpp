@@ -29,7 +29,10 @@ TEST_F(E2eTest, FreshDataDirectoryGreetsTheFirstCaller) {
   const auto openToOthers = fs::perms::group_all | fs::perms::others_all;
   for (const auto& entry : fs::recursive_directory_iterator(Data(""))) {
     const bool writtenByTheTest = entry.path().filename() == "PARLAVO.CFG";
-    EXPECT_TRUE(writtenByTheTest || (entry.status().permissions() & openToOthers) == fs::perms::none) << entry.path();
+    const fs::file_status status = entry.status();
+    EXPECT_TRUE(writtenByTheTest || (status.permissions() & openToOthers) == fs::perms::none)
+        << entry.path() << " type " << static_cast<int>(status.type()) << " mode " << std::oct
+        << static_cast<unsigned>(status.permissions());
   }
 }
 

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QStatusBar>
+#include <QTest>
+#include <QTimer>
 
 #include "platform/clock.h"
 #include "tests/ui/window_fixture.h"
@@ -68,6 +70,20 @@ TEST_F(LineIndicatorTest, EachStateShowsItsTextTooltipAndColour) {
     const bool warns = Label()->palette().color(QPalette::WindowText) != normal;
     EXPECT_EQ(warns, c.state.status == LineStatus::kDown) << c.name;
   }
+}
+
+// A moment of today is shown by its time; after midnight the label gives its date.
+TEST_F(LineIndicatorTest, TheTimeOfTodayGetsItsDateAfterMidnight) {
+  clock_.SetLocalTime(At(17, 23, 59));
+  Window().ShowLineState({LineStatus::kUp, "capi", "1", At(17, 23, 58), "", {}});
+  EXPECT_EQ(Label()->text(), "Line connected since " + Time(23, 58));
+  clock_.SetLocalTime(At(18, 0, 1));
+  auto* refresh = Window().findChild<QTimer*>("lineRefresh");
+  ASSERT_NE(refresh, nullptr);
+  refresh->setInterval(1);  // a minute, for the test a millisecond
+  const QString yesterday = QLocale().toString(QDateTime(QDate(2026, 12, 17), QTime(23, 58)), QLocale::ShortFormat);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Label()->text() == "Line connected since " + yesterday; }, 5000))
+      << Label()->text().toStdString();
 }
 
 TEST(LineStateTextTest, AnErrorWithPlaceholdersIsShownAsItIs) {

@@ -12,7 +12,12 @@ function formatMoment(iso) {
   return new Intl.DateTimeFormat(texts.lang, style).format(date);
 }
 
+// Shown again each minute, so a time of today gains its date after midnight.
+let shownLine = null;
+setInterval(() => { if (shownLine) showLineState(shownLine); }, 60 * 1000);
+
 function showLineState(line) {
+  shownLine = line;
   const box = document.getElementById('line');
   const title = line.state === 'up' && line.backEnd === 'sip' ? 'lineRegistered' : LINE_TITLES[line.state] || 'lineNone';
   box.dataset.state = line.state;
