@@ -75,10 +75,10 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent) : QMainWindow(p
   lineLabel_ = new QLabel(this);
   lineLabel_->setObjectName("lineState");
   statusBar()->addPermanentWidget(lineLabel_);
-  auto* lineRefresh = new QTimer(this);
-  lineRefresh->setObjectName("lineRefresh");
-  connect(lineRefresh, &QTimer::timeout, this, [this] { ShowLineState(lineState_); });
-  lineRefresh->start(60'000);
+  lineRefresh_ = new QTimer(this);
+  lineRefresh_->setObjectName("lineRefresh");
+  lineRefresh_->setInterval(60'000);
+  connect(lineRefresh_, &QTimer::timeout, this, [this] { ShowLineState(lineState_); });
   Notify(config::CfgRead(keys::kParlavoActive) ? kStatusActive : kStatusDisabled);
   UpdateToolBar();
   const int runCount = config::CfgRead(keys::kParlavoRunCnt);
@@ -199,6 +199,7 @@ void MainWindow::ShowStatus(const QString& text) { statusLabel_->setText(text); 
 
 void MainWindow::ShowLineState(const engine::LineState& state) {
   lineState_ = state;
+  if (!lineRefresh_->isActive()) lineRefresh_->start();
   const os::LocalTime now = os::GetClock().LocalNow();
   const LineStateText text = DescribeLineState(state, QDate(now.year, now.month, now.day));
   lineLabel_->setText(text.label);

@@ -21,6 +21,7 @@ class QKeyEvent;
 class QLabel;
 class QMenu;
 class QSystemTrayIcon;
+class QTimer;
 class QToolBar;
 class QTreeView;
 
@@ -169,7 +170,9 @@ class MainWindow : public QMainWindow, public PlacedWindow {
   QToolBar* toolBar_ = nullptr;
   QLabel* statusLabel_ = nullptr;
   QLabel* lineLabel_ = nullptr;
-  engine::LineState lineState_;  // shown again each minute, so "today" turns into a date at midnight
+  // The last state, shown again each minute so that "today" turns into a date at midnight.
+  engine::LineState lineState_;
+  QTimer* lineRefresh_ = nullptr;
   QMenu* contextMenu_ = nullptr;
   QMenu* trayMenu_ = nullptr;
   QSystemTrayIcon* tray_ = nullptr;
