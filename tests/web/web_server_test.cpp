@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -449,18 +450,28 @@ TEST_F(WebFixture, OnOffSwitchWritesParlavoActive) {
 TEST_F(WebFixture, NewCallsArePushedToOpenPages) {
   const Login login = LogIn();
   engine::CallRecord call = AddCall(42, 1, 9, 7);
+  // The page's stream is open (its first event, the line's state, has come)
+  // before the call is stored; it then reads until the call's event.
   std::string received;
+  std::promise<void> opened;
   std::thread reader([&] {
     auto client = Client();
-    client.Get("/api/events", {{"Cookie", login.cookie}, {"Last-Event-ID", "0"}},
-               [&](const char* data, size_t size) {
-                 received.append(data, size);
-                 return received.find("\n\n") == std::string::npos;
-               });
+    bool open = false;
+    client.Get("/api/events", {{"Cookie", login.cookie}}, [&](const char* data, size_t size) {
+      received.append(data, size);
+      if (!open && received.find("\n\n") != std::string::npos) {
+        open = true;
+        opened.set_value();
+      }
+      const size_t call = received.find("event: call");
+      return call == std::string::npos || received.find("\n\n", call) == std::string::npos;
+    });
   });
+  EXPECT_EQ(opened.get_future().wait_for(10s), std::future_status::ready);
   server_->NotifyNewCall(call);
   reader.join();
-  EXPECT_TRUE(received.starts_with("id: 1\nevent: call\ndata: {\"number\":42,")) << received;
+  EXPECT_TRUE(received.starts_with("event: line\n")) << received;
+  EXPECT_NE(received.find("\n\nid: 1\nevent: call\ndata: {\"number\":42,"), std::string::npos) << received;
 
   // An open stream does not hold up the server's stop.
   std::thread waiting([&] {
