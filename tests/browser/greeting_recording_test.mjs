@@ -95,8 +95,17 @@ async function takeScreenshots(page, name) {
 // Records from the Record button to the Stop button; returns the recording's rate and length in seconds.
 async function record(page, seconds, screenshotName) {
   await page.click(`${ROW} .record`);
-  await page.waitForFunction((r) => document.querySelector(`${r} .level`).value > 0.5 &&
-    document.querySelector(`${r} .countdown`).textContent === 'Recording: 2:59 left of 3:00', {}, ROW);
+  // The meter shows the voice while the time left counts down from 3:00. Any
+  // moment of the first ten seconds will do: on a loaded machine the page
+  // may not be polled within the first second, while it reads 2:59.
+  const counting = /^Recording: 2:5\d left of 3:00$/;
+  await page.waitForFunction((r, pattern) => document.querySelector(`${r} .level`).value > 0.5 &&
+    new RegExp(pattern).test(document.querySelector(`${r} .countdown`).textContent), {}, ROW, counting.source)
+    .catch(async (error) => {
+      const state = await page.$eval(ROW, (row) => `level ${row.querySelector('.level').value}, ` +
+        `"${row.querySelector('.countdown').textContent}", status "${row.querySelector('.status').textContent}"`);
+      throw new Error(`no level while counting down: ${state}`, { cause: error });
+    });
   await takeScreenshots(page, `${screenshotName}-recording`);
   await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
   await page.click(`${ROW} .stop`);
