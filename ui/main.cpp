@@ -22,12 +22,12 @@
 #include "mail/mailer.h"
 #include "platform/clock.h"
 #include "platform/data_dir.h"
-#include "ui/engine_bridge.h"
-#include "ui/language.h"
-#include "ui/main_window.h"
-#include "ui/placement.h"
-#include "ui/single_instance.h"
-#include "ui/sound_player.h"
+#include "ui/window/engine_bridge.h"
+#include "ui/common/language.h"
+#include "ui/window/main_window.h"
+#include "ui/window/placement.h"
+#include "ui/common/single_instance.h"
+#include "ui/common/sound_player.h"
 #include "web/server.h"
 
 namespace {

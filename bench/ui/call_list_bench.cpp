@@ -22,11 +22,11 @@
 #include <vector>
 
 #include "engine/call_store.h"
-#include "ui/call_list_model.h"
-#include "ui/call_rules.h"
-#include "ui/main_window.h"
-#include "ui/stored_calls.h"
-#include "ui/window_services.h"
+#include "ui/calls/call_list_model.h"
+#include "ui/calls/call_rules.h"
+#include "ui/window/main_window.h"
+#include "ui/calls/stored_calls.h"
+#include "ui/window/window_services.h"
 
 namespace {
 

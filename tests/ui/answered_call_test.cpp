@@ -9,7 +9,7 @@
 #include "backends/choose_line.h"
 #include "tests/e2e/e2e_harness.h"
 #include "tests/ui/window_fixture.h"
-#include "ui/engine_bridge.h"
+#include "ui/window/engine_bridge.h"
 
 namespace parlavo::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/call_rules.h"
+#include "ui/calls/call_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include "config/config_store.h"
 #include "tests/ui/window_fixture.h"
-#include "ui/caller_popup.h"
+#include "ui/notices/caller_popup.h"
 
 namespace parlavo::ui {
 namespace {

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "ui/message_box.h"
+#include "ui/common/message_box.h"
 
 namespace parlavo::ui {
 

@@ -11,9 +11,9 @@
 
 #include "tests/support/temp_dir.h"
 #include "tests/ui/dialog_driver.h"
-#include "ui/action_entry_dialog.h"
-#include "ui/list_entry_dialog.h"
-#include "ui/message_box.h"
+#include "ui/lists/action_entry_dialog.h"
+#include "ui/lists/list_entry_dialog.h"
+#include "ui/common/message_box.h"
 
 namespace parlavo::ui {
 namespace {

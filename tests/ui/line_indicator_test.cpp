@@ -1,6 +1,6 @@
 // The line's state in the main window's status bar: the text, the tooltip
 // with the back end and the last loss, and the warning colour while it is lost.
-#include "ui/line_indicator.h"
+#include "ui/window/line_indicator.h"
 
 #include <QLabel>
 #include <QLocale>

@@ -1,6 +1,6 @@
 // The three list editors over real list files: what they show, how their
 // commands change the entries, and that the file changes only at OK.
-#include "ui/list_editor_dialog.h"
+#include "ui/lists/list_editor_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 
 #include "tests/support/temp_dir.h"
 #include "tests/ui/dialog_driver.h"
-#include "ui/message_box.h"
+#include "ui/common/message_box.h"
 
 namespace parlavo::ui {
 namespace {

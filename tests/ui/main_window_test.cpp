@@ -10,8 +10,8 @@
 
 #include "config/config_store.h"
 #include "tests/ui/window_fixture.h"
-#include "ui/call_rules.h"
-#include "ui/engine_bridge.h"
+#include "ui/calls/call_rules.h"
+#include "ui/window/engine_bridge.h"
 
 namespace parlavo::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/message_box.h"
+#include "ui/common/message_box.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // passwords that are never shown and stored only when typed, values that are
 // not valid and so not written, the modem's ports with their devices, the SIP
 // account, and the test mail against a real mail server.
-#include "ui/product_settings_pages.h"
+#include "ui/settings/product_settings_pages.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -23,8 +23,8 @@
 #include "sip/sip_settings.h"
 #include "tests/mail/smtp_fixture.h"
 #include "tests/support/temp_dir.h"
-#include "ui/message_box.h"
-#include "ui/settings_line_page.h"
+#include "ui/common/message_box.h"
+#include "ui/settings/settings_line_page.h"
 #include "web/password.h"
 
 namespace parlavo::ui {

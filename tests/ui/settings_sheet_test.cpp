@@ -3,7 +3,7 @@
 // shown and Cancel leaving the file as it was, values with weekday/time
 // alternatives, the Browse and list buttons, and command 202 of the window
 // with all seven pages.
-#include "ui/settings_sheet.h"
+#include "ui/settings/settings_sheet.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/sound_file_browse.h"
+#include "ui/settings/sound_file_browse.h"
 
 namespace parlavo::ui {
 namespace {

@@ -13,7 +13,7 @@
 #include <QSet>
 #include <QXmlStreamReader>
 
-#include "ui/language.h"
+#include "ui/common/language.h"
 
 namespace parlavo::ui {
 namespace {

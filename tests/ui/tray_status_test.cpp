@@ -1,6 +1,6 @@
 // The tray state of the call list and the answering machine, as the window
 // shows it, the tray commands and clicks, and the desktop notification of new messages.
-#include "ui/tray_status.h"
+#include "ui/notices/tray_status.h"
 
 #include <QApplication>
 #include <QHelpEvent>

@@ -12,10 +12,10 @@
 
 #include "engine/call_store.h"
 #include "tests/support/temp_dir.h"
-#include "ui/call_list_model.h"
-#include "ui/main_window.h"
-#include "ui/message_box.h"
-#include "ui/sound_player.h"
+#include "ui/calls/call_list_model.h"
+#include "ui/window/main_window.h"
+#include "ui/common/message_box.h"
+#include "ui/common/sound_player.h"
 
 namespace parlavo::ui {
 

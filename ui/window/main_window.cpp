@@ -1,0 +1,356 @@
+#include "ui/window/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QColor>
+#include <QContextMenuEvent>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPalette>
+#include <QStatusBar>
+#include <QStyle>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeView>
+
+#include "config/config_store.h"
+#include "platform/clock.h"
+#include "ui/calls/call_list_model.h"
+#include "ui/notices/caller_popup.h"
+#include "ui/calls/call_rules.h"
+#include "ui/notices/desktop_notification.h"
+#include "ui/window/line_indicator.h"
+#include "ui/common/message_box.h"
+#include "ui/window/placement.h"
+#include "ui/common/sound_player.h"
+#include "ui/calls/stored_calls.h"
+#include "ui/notices/tray_status.h"
+
+namespace parlavo::ui {
+namespace keys = config::keys;
+using namespace frontend;
+
+namespace {
+
+// Column widths in dialog units: a quarter of the dialog base unit.
+constexpr int kColumnDialogUnits[kColumnCount] = {70, 30, 30, 20, 50};
+constexpr int kCellPaddingPixels = 12;
+
+// A red that stands out from the window's background, light or dark.
+QColor WarningColour(const QPalette& palette) {
+  return palette.color(QPalette::Window).lightness() < 128 ? QColor(0xff, 0x8a, 0x80) : QColor(0xb3, 0x26, 0x1e);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(WindowServices services, QWidget* parent) : QMainWindow(parent), services_(std::move(services)) {
+  setWindowTitle(qtTrId("s510"));
+  setWindowIcon(QIcon::fromTheme(QStringLiteral("parlavo"), QIcon(QStringLiteral(":/res/icons/parlavo.svg"))));
+  BuildCallList();
+  BuildMenuBar();
+  BuildToolBar();
+  BuildContextMenus();
+  tray_ = new QSystemTrayIcon(windowIcon(), this);
+  tray_->setToolTip(qtTrId("s510"));
+  tray_->setContextMenu(trayMenu_);
+  // Trays of the StatusNotifierItem kind report a single click as Trigger and
+  // know no double click, so both bring the window; the right button opens
+  // the tray menu by itself.
+  connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+    if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) RunCommand(kCmdShowWindow);
+  });
+  UpdateTrayCommands();
+  for (const auto rowsChanged : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+    connect(model_, rowsChanged, this, &MainWindow::RefreshTrayIcon);
+  connect(model_, &QAbstractItemModel::modelReset, this, &MainWindow::RefreshTrayIcon);
+  connect(model_, &QAbstractItemModel::dataChanged, this, &MainWindow::RefreshTrayIcon);
+  statusLabel_ = new QLabel(this);
+  statusBar()->addWidget(statusLabel_, 1);
+  lineLabel_ = new QLabel(this);
+  lineLabel_->setObjectName("lineState");
+  statusBar()->addPermanentWidget(lineLabel_);
+  lineRefresh_ = new QTimer(this);
+  lineRefresh_->setObjectName("lineRefresh");
+  lineRefresh_->setInterval(60'000);
+  connect(lineRefresh_, &QTimer::timeout, this, [this] { ShowLineState(lineState_); });
+  Notify(config::CfgRead(keys::kParlavoActive) ? kStatusActive : kStatusDisabled);
+  UpdateToolBar();
+  const int runCount = config::CfgRead(keys::kParlavoRunCnt);
+  if (runCount == 0) QTimer::singleShot(0, this, [this] { RunCommand(kCmdProperties); });
+  config::CfgWrite(keys::kParlavoRunCnt, runCount + 1);
+  qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+
+QSize MainWindow::DefaultSize() const {
+  int width = 0;
+  for (const int columnWidth : ColumnWidths()) width += columnWidth;
+  // Never narrower than the toolbar, whose images are larger than the classic 20 x 18.
+  width = std::max(width, toolBar_->sizeHint().width());
+  width += 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2 * list_->frameWidth();
+  return {width, width * 2 / 3};
+}
+
+void MainWindow::BuildCallList() {
+  model_ = new CallListModel(this);
+  list_ = new QTreeView(this);
+  list_->setObjectName("callList");
+  list_->setModel(model_);
+  list_->setRootIsDecorated(false);
+  list_->setUniformRowHeights(true);
+  list_->setAllColumnsShowFocus(true);
+  list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list_->setIconSize(QSize(16, 16));
+  list_->header()->setSectionsClickable(true);
+  list_->header()->setSortIndicatorShown(false);
+  list_->header()->setStretchLastSection(false);
+  for (int column = 0; column < kColumnCount; ++column)
+    list_->setColumnWidth(column, DialogUnitsToPixels(kColumnDialogUnits[column], fontMetrics()));
+  // Dates and times of the locale always fit.
+  engine::CallRecord sample;
+  sample.when = {2026, 12, 0, 28, 23, 59, 59, 0};
+  for (const int column : {kColumnDate, kColumnTime}) {
+    const int needed = list_->fontMetrics().horizontalAdvance(CallListModel::CellText(sample, column));
+    list_->setColumnWidth(column, std::max(list_->columnWidth(column), needed + kCellPaddingPixels));
+  }
+  setCentralWidget(list_);
+
+  connect(list_->header(), &QHeaderView::sectionClicked, this, [this](int column) { model_->sort(column); });
+  connect(list_, &QAbstractItemView::doubleClicked, this, [this] { RunCommand(kCmdPlay); });
+  connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::UpdateToolBar);
+  connect(model_, &QAbstractItemModel::rowsInserted, this, &MainWindow::UpdateToolBar);
+  connect(model_, &QAbstractItemModel::modelReset, this, &MainWindow::UpdateToolBar);
+  connect(model_, &QAbstractItemModel::rowsRemoved, this,
+          [this] { SetCommandEnabled(kCmdPlayAll, model_->rowCount() > 0); });
+}
+
+void MainWindow::Handle(const WindowRequest& request) {
+  switch (request.kind) {
+    case WindowRequest::Kind::Post:
+      Notify(request.code, QString::fromStdString(request.text), request.record);
+      break;
+    case WindowRequest::Kind::PlaySound:
+      // The ringing file is named relative to the data directory.
+      services_.sound->Play(QFileInfo(QString::fromStdString(request.text)).absoluteFilePath());
+      break;
+    case WindowRequest::Kind::Close:
+      CloseWithoutAsking();
+      break;
+  }
+}
+
+void MainWindow::Notify(int code, const QString& text, const engine::CallRecord& record) {
+  switch (code) {
+    case kShowWarning:
+      services_.messageBox(this, text, qtTrId("s510"), MB_OK | MB_ICONWARNING);
+      break;
+    case kShowError:
+    case kShowFatal:
+      services_.messageBox(this, text, qtTrId("s510"), MB_OK | MB_ICONERROR);
+      break;
+    case kAddCall:
+      AddCall(record);
+      if (const QString notice = NewMessageNotice(record);
+          !notice.isEmpty() && config::CfgRead(keys::kWindowNotifyNewMessage))
+        ShowNotification(notice);
+      break;
+    case kReloadList:
+      ReloadCalls();
+      break;
+    case kShowPopup:
+      if (!popup_) popup_ = ShowCallerPopup(record, this);
+      break;
+    case kClosePopup:
+      delete popup_;
+      break;
+    case kStatusActive:
+      ShowStatus(qtTrId("s510") + QStringLiteral(" v") + QStringLiteral(PARLAVO_VERSION));
+      SetCommandChecked(kCmdActive, true);
+      active_ = true;
+      RefreshTrayIcon();
+      break;
+    case kStatusDisabled:
+      ShowStatus(qtTrId("s514"));
+      SetCommandChecked(kCmdActive, false);
+      active_ = false;
+      RefreshTrayIcon();
+      break;
+    case kStatusConverting:
+      ShowStatus(qtTrId("s515"));
+      break;
+    case kStatusRecordingWelcome:
+      ShowStatus(qtTrId("s516"));
+      break;
+    default:
+      break;
+  }
+}
+
+void MainWindow::ShowStatus(const QString& text) { statusLabel_->setText(text); }
+
+void MainWindow::ShowLineState(const engine::LineState& state) {
+  lineState_ = state;
+  if (!lineRefresh_->isActive()) lineRefresh_->start();
+  const os::LocalTime now = os::GetClock().LocalNow();
+  const LineStateText text = DescribeLineState(state, QDate(now.year, now.month, now.day));
+  lineLabel_->setText(text.label);
+  lineLabel_->setToolTip(text.toolTip);
+  QPalette palette = statusBar()->palette();
+  if (text.lost) palette.setColor(QPalette::WindowText, WarningColour(palette));
+  lineLabel_->setPalette(palette);
+}
+
+void MainWindow::ReloadCalls() { model_->ResetCalls(ReadStoredCalls()); }
+
+void MainWindow::AddCall(const engine::CallRecord& record) {
+  const QModelIndex index = model_->index(model_->InsertCall(record), kColumnCaller);
+  list_->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  list_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+  list_->scrollTo(index);
+  if (!config::CfgRead(keys::kWindowRestore)) return;
+  if (isMinimized()) showNormal();
+  if (isHidden()) RunCommand(kCmdShowWindow);
+}
+
+std::vector<int> MainWindow::SelectedRows() const {
+  std::vector<int> rows;
+  for (const QModelIndex& index : list_->selectionModel()->selectedRows()) rows.push_back(index.row());
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+SelectionCounts MainWindow::Counts() const {
+  SelectionCounts counts;
+  for (int row = 0; row < model_->rowCount(); ++row)
+    if (model_->Record(row).length) ++counts.withMessage;
+  for (const int row : SelectedRows()) {
+    ++counts.selected;
+    if (model_->Record(row).length) ++counts.selectedWithMessage;
+  }
+  return counts;
+}
+
+QList<int> MainWindow::ColumnWidths() const {
+  QList<int> widths;
+  for (int column = 0; column < kColumnCount; ++column) widths.append(list_->columnWidth(column));
+  return widths;
+}
+
+void MainWindow::SetColumnWidths(const QList<int>& widths) {
+  if (widths.size() != kColumnCount) return;
+  for (int column = 0; column < kColumnCount; ++column) list_->setColumnWidth(column, widths[column]);
+}
+
+void MainWindow::SetControlsHidden(bool hidden) {
+  controlsHidden_ = hidden;
+  menuBar()->setVisible(!hidden);
+  toolBar_->setVisible(!hidden);
+  statusBar()->setVisible(!hidden);
+  SetCommandChecked(kCmdHideControls, hidden);
+}
+
+void MainWindow::SetShowStatusInTaskbar(bool on) {
+  showStatusInTaskbar_ = on;
+  RefreshTrayIcon();
+}
+
+void MainWindow::RefreshTrayIcon() {
+  if (!showStatusInTaskbar_) {
+    trayState_ = -1;
+    tray_->hide();
+    return;
+  }
+  const TrayState state = TrayStateOf(*model_, active_);
+  if (state != trayState_) tray_->setIcon(TrayIcon(state));
+  trayState_ = state;
+  tray_->show();
+}
+
+bool MainWindow::TrayAvailable() const {
+  return services_.trayAvailable ? services_.trayAvailable() : QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+// The desktop's notification service shows the notice as the user set it up
+// (and keeps it in its history); the tray's balloon stands in only where
+// there is no such service, and the status bar where there is neither.
+void MainWindow::ShowNotification(const QString& text) {
+  if (services_.notify) return services_.notify(qtTrId("s510"), text);
+  if (SendDesktopNotification(qtTrId("s510"), text, QStringLiteral("parlavo"))) return;
+  if (tray_->isVisible() && TrayAvailable()) return tray_->showMessage(qtTrId("s510"), text, tray_->icon());
+  ShowStatus(QString(text).replace(QLatin1Char('\n'), QStringLiteral(", ")));
+}
+
+void MainWindow::CloseWithoutAsking() {
+  closeWithoutAsking_ = true;
+  close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!closeWithoutAsking_ && services_.askOnce(this, qtTrId("s564"), keys::kWindowConfirmExit.name.data(),
+                                                MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    event->ignore();
+    return;
+  }
+  SavePlacement(this);
+  tray_->hide();
+  event->accept();
+  emit CloseAccepted();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) list_->setFocus();
+  // Hidden only while a tray icon can bring the window back; else minimised.
+  if (event->type() == QEvent::WindowStateChange && isMinimized() && hideWhenMinimized_ && showStatusInTaskbar_ &&
+      TrayAvailable())
+    QTimer::singleShot(0, this, &QWidget::hide);
+  QMainWindow::changeEvent(event);
+}
+
+void MainWindow::ShowContextMenu(const QPoint& globalPos) {
+  UpdateMenus();
+  contextMenu_->popup(globalPos);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  const auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != this) return false;
+  if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // The accelerators win over the menu bar's mnemonics (Alt+C is also "&Call").
+    const int accelerator = AcceleratorCommand(*key);
+    if (event->type() == QEvent::ShortcutOverride) {
+      if (accelerator) event->accept();
+      return accelerator != 0;
+    }
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const int command = accelerator                                        ? accelerator
+                        : watched == list_ && enter                        ? int(kCmdPlay)
+                        : watched == list_ && key->key() == Qt::Key_Delete ? int(kCmdDelete)
+                                                                           : 0;
+    if (command) RunCommand(command);
+    return command != 0;
+  }
+  if (event->type() == QEvent::ContextMenu && (watched == list_ || watched == list_->viewport())) {
+    auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+    QPoint at = menuEvent->globalPos();
+    if (menuEvent->reason() == QContextMenuEvent::Keyboard) {
+      const std::vector<int> rows = SelectedRows();
+      const QRect rect = rows.empty() ? QRect() : list_->visualRect(model_->index(rows.front(), kColumnCaller));
+      at = list_->viewport()->mapToGlobal(rows.empty() ? QPoint(0, 0) : rect.center());
+    }
+    ShowContextMenu(at);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace parlavo::ui
