@@ -148,7 +148,6 @@ class CapiLine final : public engine::LineDriver {
   // Per-call values.
   std::atomic<int> reaction_{0};
   std::atomic<uint16_t> connectIndNumber_{0};
-  std::atomic<int> defaultAnswerDelay_{5};
   std::atomic<int> answerDelay_{5};
   std::atomic<int> recordLimit_{300};
   std::string enabledPorts_{"|"};

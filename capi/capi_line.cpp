@@ -99,8 +99,6 @@ void CapiLine::StopMessageThread() {
 }
 
 int CapiLine::LineListen(int enable) {
-  defaultAnswerDelay_ = CfgRead(keys::kDefaultAnswerDelay);
-  answerDelay_ = defaultAnswerDelay_.load();
   LineResetAudio();
   listenEnable_ = enable;
   uint32_t cipMask = 0;

@@ -111,7 +111,7 @@ std::string CapiLine::CallerText(const MessageView& message) {
 // they are logged); then a called number that is not an enabled port is
 // refused.
 void CapiLine::ChooseReaction(const std::string& caller, const std::string& called) {
-  const engine::IncomingDecision decision = engine::DecideIncomingCall(caller, called, defaultAnswerDelay_);
+  const engine::IncomingDecision decision = engine::DecideIncomingCall(caller, called);
   reaction_ = decision.reaction;
   recordLimit_ = decision.recordLimit;
   answerDelay_ = decision.answerDelay;

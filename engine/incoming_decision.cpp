@@ -29,7 +29,7 @@ std::string IncomingListValue(const std::string& caller, const std::string& call
   return value;
 }
 
-IncomingDecision DecideIncomingCall(const std::string& caller, const std::string& called, int defaultAnswerDelay) {
+IncomingDecision DecideIncomingCall(const std::string& caller, const std::string& called) {
   IncomingDecision decision;
   decision.reactionText = IncomingListValue(caller, called, 4, "0");
   const char first = decision.reactionText.empty() ? 'x' : decision.reactionText[0];
@@ -37,7 +37,7 @@ IncomingDecision DecideIncomingCall(const std::string& caller, const std::string
   decision.limitText =
       IncomingListValue(caller, called, 5, std::to_string(CfgRead(keys::kDefaultMaxRecordTime)));
   decision.recordLimit = config::PeriodAtLeast(config::ParseSettingInt(decision.limitText), 0);
-  decision.delayText = IncomingListValue(caller, called, 6, std::to_string(defaultAnswerDelay));
+  decision.delayText = IncomingListValue(caller, called, 6, std::to_string(CfgRead(keys::kDefaultAnswerDelay)));
   decision.answerDelay = config::PeriodAtLeast(config::ParseSettingInt(decision.delayText), 0);
   return decision;
 }

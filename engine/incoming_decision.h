@@ -29,7 +29,9 @@ std::string IncomingListValue(const std::string& caller, const std::string& call
 
 // Reaction (field 4, from "0"), record limit (field 5, from
 // default_max_record_time) and answer delay (field 6, from
-// `defaultAnswerDelay`) of a call from `caller` to `called`.
-IncomingDecision DecideIncomingCall(const std::string& caller, const std::string& called, int defaultAnswerDelay);
+// default_answer_delay) of a call from `caller` to `called`. The settings are
+// read at each call, so a change and the weekday/time alternative in force
+// govern the next call.
+IncomingDecision DecideIncomingCall(const std::string& caller, const std::string& called);
 
 }  // namespace parlavo::engine

@@ -70,8 +70,7 @@ void ModemLine::OnRing() {
 
 // The lists' answer delay and record limit; a modem has no reactions.
 void ModemLine::ChooseLimits(const std::string& caller, const std::string& called) {
-  const engine::IncomingDecision decision =
-      engine::DecideIncomingCall(caller, called, CfgRead(keys::kDefaultAnswerDelay));
+  const engine::IncomingDecision decision = engine::DecideIncomingCall(caller, called);
   answerDelay_ = decision.answerDelay;
   recordLimit_ = decision.recordLimit;
 }

@@ -95,7 +95,7 @@ void SipLine::OfferCall(const struct sip_msg* msg, std::unique_ptr<Call> call) {
   const engine::CallInfo info{caller, caller, called, 0};
   if (announced_) Raise(engine::EV_CALL_OFFERED, &info);
 
-  const engine::IncomingDecision decision = engine::DecideIncomingCall(caller, called, defaultAnswerDelay_);
+  const engine::IncomingDecision decision = engine::DecideIncomingCall(caller, called);
   callLog_.AddField(decision.reactionText);
   callLog_.AddField(decision.limitText);
   callLog_.AddField(decision.delayText);

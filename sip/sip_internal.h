@@ -198,7 +198,6 @@ class SipLine final : public engine::LineDriver {
   std::atomic<uint16_t> localPort_{0};
   std::atomic<bool> listening_{false};
   std::atomic<bool> connected_{false};
-  std::atomic<int> defaultAnswerDelay_{5};
 
   // The back end's thread only.
   struct sip* sip_ = nullptr;

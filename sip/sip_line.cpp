@@ -130,7 +130,6 @@ int SipLine::LineOpen(engine::LineEventHandler handler) {
     RaiseText(engine::EV_WARNING, std::string(kPrefix) +
                                       "sip_tls_verify is 0: the registrar's certificate is not checked, so anyone on "
                                       "the way can pose as it.");
-  defaultAnswerDelay_ = CfgRead(keys::kDefaultAnswerDelay);
   std::promise<std::string> started;
   std::future<std::string> result = started.get_future();
   running_ = true;
@@ -157,7 +156,6 @@ int SipLine::LineClose() {
 }
 
 int SipLine::LineListen(int enable) {
-  defaultAnswerDelay_ = CfgRead(keys::kDefaultAnswerDelay);
   LineResetAudio();
   listening_ = enable != 0;
   return 0;

@@ -20,10 +20,18 @@ namespace parlavo::capi::test {
 namespace keys = config::keys;
 
 // Counts every wait by its duration and lets it pass at once (after a real
-// millisecond, so that waiting loops do not spin).
+// millisecond, so that waiting loops do not spin); the local time stands
+// still where the test puts it.
 class CountingClock final : public os::Clock {
  public:
-  os::LocalTime LocalNow() override { return {2001, 12, 24, 1, 18, 5, 33, 0}; }
+  os::LocalTime LocalNow() override {
+    std::lock_guard lock(mutex_);
+    return now_;
+  }
+  void SetLocalTime(const os::LocalTime& time) {
+    std::lock_guard lock(mutex_);
+    now_ = time;
+  }
   bool SleepFor(std::chrono::milliseconds duration, std::stop_token stop) override {
     {
       std::lock_guard lock(mutex_);
@@ -44,6 +52,7 @@ class CountingClock final : public os::Clock {
  private:
   std::mutex mutex_;
   std::map<int64_t, int> counts_;
+  os::LocalTime now_{2001, 12, 24, 1, 18, 5, 33, 0};  // a Monday
 };
 
 struct FakeEngine {

@@ -84,6 +84,28 @@ TEST_F(CapiLineTest, AnswerDelayCountsWhole300MsStepsAndWaitsForConversions) {
   }
 }
 
+// The answer delay in force when each call is offered governs it: a
+// weekday/time alternative that begins while the line listens, then a value
+// written as the web page writes it.
+TEST_F(CapiLineTest, EachCallTakesTheAnswerDelayInForceWhenItIsOffered) {
+  config::CfgWrite(keys::kDefaultAnswerDelayText, "1~MO-MO,18:30-23:59,3");
+  OpenListening();
+  uint16_t number = 0x10;
+  const auto stepsBeforeTheAnswer = [&] {
+    clock_.Reset();
+    Deliver(ConnectInd(number, kPlci, 16, "1234567", ""));
+    EXPECT_TRUE(WaitFor([](auto& s) { return s.puts.back().message[4] == CAPI_CONNECT; }));
+    Deliver(Incoming(CAPI_DISCONNECT, CAPI_IND, number + 1, "01010000 9034"));
+    number += 2;
+    return clock_.Count(300);
+  };
+  EXPECT_EQ(stepsBeforeTheAnswer(), 4) << "18:05, 1 s";
+  clock_.SetLocalTime({2001, 12, 24, 1, 18, 30, 0, 0});
+  EXPECT_EQ(stepsBeforeTheAnswer(), 10) << "18:30, 3 s";
+  config::CfgWriteString(config::kConfigFile, "default_answer_delay", "2~SA-SU,00:00-23:59,9");
+  EXPECT_EQ(stepsBeforeTheAnswer(), 7) << "a Monday, 2 s";
+}
+
 // While the two switches ANDed are 0 the call is never answered; once the
 // caller hangs up it is sent a busy response after 200 ms.
 TEST_F(CapiLineTest, CallerWhoHangsUpDuringTheDelayGetsBusyResponse) {

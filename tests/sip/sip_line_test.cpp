@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "audio/g711.h"
+#include "config/config_store.h"
 #include "platform/clock.h"
 #include "sip/payload_codec.h"
 #include "tests/sip/sip_line_fixture.h"
@@ -148,6 +149,47 @@ TEST_F(SipLineTest, CancelDuringTheAnswerDelay) {
   ASSERT_TRUE(events_.WaitFor(EV_CALL_ENDED));
   EXPECT_EQ(events_.CallEvents(), (std::vector<int>{EV_CALL_OFFERED, EV_CALL_ENDED}));
   EXPECT_EQ(events_.offers[0].caller, "0301234");
+}
+
+// The answer delay in force when each call is offered governs it: a
+// weekday/time alternative that begins while the line runs, then a value
+// written as the web page writes it. The clock runs ten times fast with its
+// local time set by the test; each call is timed on that clock from the
+// INVITE to the 200, which the line sends no earlier than the delay.
+class AnswerDelayTest : public SipLineTest {
+ protected:
+  os::TestClock clock_{10};
+};
+
+TEST_F(AnswerDelayTest, EachCallTakesTheAnswerDelayInForceWhenItIsOffered) {
+  clock_.SetLocalTime({2001, 12, 24, 1, 18, 5, 33, 0});  // a Monday
+  os::SetClock(&clock_);
+  Open("default_answer_delay=0~MO-MO,18:30-23:59,4\n");
+  int calls = 0;
+  const auto answerMs = [&](const std::string& callId) {
+    const int64_t invited = clock_.TickMs();
+    peer_.Invite(callId, "<sip:0301234@127.0.0.1>");
+    int code = 0;
+    while ((code = peer_.WaitResponse(callId)) == 100 || code == 180) {
+    }
+    const int64_t answered = clock_.TickMs();
+    EXPECT_EQ(code, 200) << callId;
+    peer_.Ack(callId);
+    peer_.Bye(callId);
+    EXPECT_TRUE(events_.WaitFor(EV_CALL_ENDED, ++calls));
+    return answered - invited;
+  };
+  answerMs("at-18-05");
+  clock_.SetLocalTime({2001, 12, 24, 1, 18, 30, 0, 0});
+  EXPECT_GE(answerMs("at-18-30"), 4000);
+  config::CfgWriteString(config::kConfigFile, "default_answer_delay", "6~SA-SU,00:00-23:59,0");
+  EXPECT_GE(answerMs("changed"), 6000);
+  const std::string log = dir_.Read("parlavo.log");
+  EXPECT_NE(log.find("24/12/2001 18:05:33, 0301234, 0301234, parlavo, parlavo, 0, 300, 0\n"
+                     "24/12/2001 18:30:00, 0301234, 0301234, parlavo, parlavo, 0, 300, 4\n"
+                     "24/12/2001 18:30:00, 0301234, 0301234, parlavo, parlavo, 0, 300, 6\n"),
+            std::string::npos)
+      << log;
 }
 
 // RFC 4733 events give one key per press however many packets repeat it;
