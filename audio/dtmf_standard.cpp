@@ -27,6 +27,9 @@ constexpr double kMaxDeviation = 0.025;     // relative frequency deviation
 // what the noise in them explains (in its standard deviations).
 constexpr double kMaxDriftHz = 4;
 constexpr float kDriftNoiseDeviations = 3;
+// The noise of the last blocks against the energy of the pair: 11 dB below
+// it, so the tolerated noise (15 dB below) passes with room to spare.
+constexpr float kMaxNoiseShare = 0.08f;
 constexpr double kMinToneDbm0 = -38;       // mean over the blocks of a run
 constexpr double kMinBlockToneDbm0 = -48;  // in every block: keeps idle codes out
 // A line sine at 0 dBm0 has this peak on the 16-bit scale (3.14 dB below
@@ -316,11 +319,16 @@ bool StandardDtmfDetector::RunPasses() const {
   if (runRowPower_ < minRunEnergy || runColumnPower_ < minRunEnergy) return false;
   if (runRowPower_ > kMaxTwist * runColumnPower_ || runColumnPower_ > kMaxTwist * runRowPower_) return false;
   // The noise of the last blocks: what the fit leaves unexplained, less what
-  // the tones' own distance from the nominal frequencies explains.
+  // the tones' own distance from the nominal frequencies explains. Louder
+  // noise is other sound (a note's harmonics, the other notes of a chord, a
+  // glide's own sweep), which would widen the steadiness allowance as if it
+  // were noise at the tones' frequencies: such a run is no tone pair.
   float noise = 0;
   for (float energy : unexplained_) noise += energy;
   noise -= rowWindow_.OffFrequencyEnergy(runRow_) + columnWindow_.OffFrequencyEnergy(runColumn_);
-  return rowWindow_.Steady(runRow_, std::max(noise, 0.0f)) && columnWindow_.Steady(runColumn_, std::max(noise, 0.0f));
+  noise = std::max(noise, 0.0f);
+  if (noise > kMaxNoiseShare * (rowWindow_.Energy() + columnWindow_.Energy())) return false;
+  return rowWindow_.Steady(runRow_, noise) && columnWindow_.Steady(runColumn_, noise);
 }
 
 void StandardDtmfDetector::ToneWindow::Start(Complex tone, float energy) {
@@ -338,11 +346,15 @@ void StandardDtmfDetector::ToneWindow::Add(Complex tone, float energy) {
   previous = tone;
 }
 
-float StandardDtmfDetector::ToneWindow::OffFrequencyEnergy(size_t tone) const {
-  const double loss = OffFrequencyLoss(PhaseDeviation(advances[0] + advances[1] + advances[2], tone) / kBlockLength);
+float StandardDtmfDetector::ToneWindow::Energy() const {
   float energy = 0;
   for (float e : energies) energy += e;
-  return static_cast<float>(energy * loss / (1 - std::min(loss, 0.9)));
+  return energy;
+}
+
+float StandardDtmfDetector::ToneWindow::OffFrequencyEnergy(size_t tone) const {
+  const double loss = OffFrequencyLoss(PhaseDeviation(advances[0] + advances[1] + advances[2], tone) / kBlockLength);
+  return static_cast<float>(Energy() * loss / (1 - std::min(loss, 0.9)));
 }
 
 // The mean frequency, over the last blocks and over the whole run, within
@@ -354,10 +366,8 @@ float StandardDtmfDetector::ToneWindow::OffFrequencyEnergy(size_t tone) const {
 bool StandardDtmfDetector::ToneWindow::Steady(size_t tone, float noise) const {
   if (std::abs(PhaseDeviation(advances[0] + advances[1] + advances[2], tone)) > kMaxPhase[tone]) return false;
   if (std::abs(PhaseDeviation(runAdvance, tone)) > kMaxPhase[tone]) return false;
-  float energy = 0;
-  for (float e : energies) energy += e;
   const float limit =
-      kMaxPhaseDrift + kDriftNoiseDeviations * 2 * std::sqrt(noise / (std::max(energy, 1.0f) * kBlockLength));
+      kMaxPhaseDrift + kDriftNoiseDeviations * 2 * std::sqrt(noise / (std::max(Energy(), 1.0f) * kBlockLength));
   return std::abs(std::arg(advances[2] * std::conj(advances[0]))) <= limit &&
          std::abs(std::arg(advances[2] * std::conj(firstAdvance))) <= limit;
 }

@@ -26,15 +26,21 @@
 // within the main lobe of its filter: the column would be taken for it).
 // A key is reported when four blocks in a row hold it (32 ms) and, over those
 // blocks, each tone's mean level is above -38 dBm0 and the twist stays within
-// 8 dB; and, over the last four blocks and over the whole run, the phase
-// advance of each tone from block to block puts its frequency within 2.5 % of
-// the nominal one, steady from the first to the last advance within 4 Hz plus
-// three standard deviations of what the noise in the last blocks explains.
-// For the phases the two tones are fitted to each block together (least
-// squares at the nominal frequencies), so neither one's leakage into the
-// other's filter makes its phase ripple. So a sine gliding at 0.5 kHz/s or
-// faster through a DTMF frequency, while a tone of the other group holds, is
-// no key (in noise 15 dB below the tones the allowance grows to about 10 Hz).
+// 8 dB; the noise of the last four blocks (what the two tones fitted to them
+// leave, less what their distance from the nominal frequencies explains) lies
+// 11 dB or more below the pair; and, over the last four blocks and over the
+// whole run, the phase advance of each tone from block to block puts its
+// frequency within 2.5 % of the nominal one, steady from the first to the
+// last advance within 4 Hz plus three standard deviations of what that noise
+// explains. For the phases the two tones are fitted to each block together
+// (least squares at the nominal frequencies), so neither one's leakage into
+// the other's filter makes its phase ripple. So a sine gliding at 0.5 kHz/s
+// or faster through a DTMF frequency, while a tone of the other group holds,
+// is no key (in noise 15 dB below the tones the allowance grows to about
+// 10 Hz); nor is a note rich in harmonics whose fundamental and second
+// harmonic glide near a row and a column (keys 2, 6 and C), nor two notes of
+// a chord with other notes sounding: what lies beyond the pair is no noise
+// at the tones' frequencies and buys no allowance.
 // A key ends after three blocks (24 ms) without it. Samples are floats; the
 // filter bank runs in vector lanes, the widest the processor has, chosen once.
 
@@ -103,6 +109,7 @@ class StandardDtmfDetector {
 
     void Start(Complex tone, float energy);
     void Add(Complex tone, float energy);
+    float Energy() const;  // of the last four blocks
     // The energy the filter at the nominal frequency misses of the tone.
     float OffFrequencyEnergy(size_t tone) const;
     bool Steady(size_t tone, float noise) const;

@@ -3,7 +3,9 @@
 // - a matrix of the 16 keys sent at levels × twists × frequency deviations ×
 //   tone lengths × noise, every press followed by a 40 ms pause;
 // - talk-off material: 30 minutes or more of espeak-ng speech in the eleven
-//   interface languages at several levels, and 10 minutes of music-like sound.
+//   interface languages at several levels, 10 minutes of music-like sound and
+//   10 minutes of synthesised music (chords, sweeps and arpeggios in timbres
+//   rich in harmonics, at -3 to -20 dBFS).
 // All of it passes the A-law codec and is fed in 2048-byte blocks; spandsp
 // gets the decoded samples (decoding is not timed for it, ours includes it).
 // Prints keys found / expected and false keys per row, and the speed of each
@@ -24,6 +26,7 @@
 #include "audio/dtmf_standard.h"
 #include "audio/g711.h"
 #include "tests/support/signal_kit.h"
+#include "tests/support/synth_music.h"
 #include "tests/support/talkoff_kit.h"
 
 namespace {
@@ -212,6 +215,11 @@ void AddMusic(Material& m, const char* name, test::MusicStyle style, int seconds
   m.rows.push_back(std::move(row));
 }
 
+void AddSynthMusic(Material& m, int seconds) {
+  m.rows.push_back({Format("music: synthesised, %.0f s", seconds), {m.pieces.size()}});
+  m.pieces.push_back(MakePiece(test::SynthMusic(seconds), ""));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -221,6 +229,7 @@ int main(int argc, char** argv) {
   if (!AddSpeech(m, brief ? 240 : 1800, {-10, -20, -30})) return 2;
   AddMusic(m, "music: notes, %.0f s", test::MusicStyle::Notes, brief ? 60 : 420, {-10, -20, -30});
   AddMusic(m, "music: sweeps, %.0f s", test::MusicStyle::Sweeps, brief ? 30 : 180, {-10, -20, -30});
+  AddSynthMusic(m, brief ? 120 : 600);
   m.seconds = SecondsOf(m.pieces, 0);
 
   // Keys of every piece by every detector, and the fastest run of each; runs

@@ -8,6 +8,7 @@
 
 #include "audio/g711.h"
 #include "tests/support/signal_kit.h"
+#include "tests/support/synth_music.h"
 #include "tests/support/talkoff_kit.h"
 
 namespace parlavo::audio {
@@ -134,10 +135,38 @@ TEST(StandardDtmfDetector, GlideAcrossAHeldToneIsNoKey) {
   }
 }
 
+// A sawtooth note gliding with its fundamental near a row and its second
+// harmonic near a column, slowly and fast, up and down, loud and quiet. For
+// keys 2, 6 and C the row's harmonic lies within the column's filter and is
+// not checked, so only the run checks can tell: the pair's frequencies are
+// beyond the accepted 1.5 % and the harmonics above them are no noise at the
+// tones' frequencies.
+TEST(StandardDtmfDetector, GlideOfANoteRichInHarmonicsIsNoKey) {
+  struct Window {
+    char key;
+    double lowHz, highHz;  // fundamentals from 2.5 % below the row to beyond it
+  };
+  const Window windows[] = {{'2', 660, 705}, {'6', 735, 775}, {'C', 810, 860}};
+  for (const Window& w : windows) {
+    for (double hzPerSecond : {50, 100, 200, 300, 400, 600}) {
+      for (double dBfs : {-3, -10, -20}) {
+        int keys = 0;
+        for (bool up : {true, false}) {
+          const auto glide =
+              test::SawtoothGlide(up ? w.lowHz : w.highHz, up ? w.highHz : w.lowHz, hzPerSecond, dBfs);
+          keys += !Detect(test::ToAlawLine(glide)).empty();
+        }
+        EXPECT_EQ(keys, 0) << "near key " << w.key << ", " << hzPerSecond << " Hz/s, " << dBfs << " dBFS";
+      }
+    }
+  }
+}
+
 // A few minutes of the talk-off material of the comparison bench: speech in
-// the eleven interface languages at a loud and a quiet level, and music of
-// notes. (Its sweeps are counted by the bench: slow glides of nearly pure
-// tones can pass for a key.)
+// the eleven interface languages at a loud and a quiet level, music of notes,
+// and synthesised music of chords, sweeps and arpeggios in several timbres.
+// (The bench's other music, glides of nearly pure tones, is counted there
+// only: slow ones can pass for a key.)
 TEST(StandardDtmfDetector, SpeechAndMusicGiveNoKeys) {
   std::string error;
   const auto passages = test::SpeechPassages(test::SpeechStyles()[0], error);
@@ -151,6 +180,7 @@ TEST(StandardDtmfDetector, SpeechAndMusicGiveNoKeys) {
     const double level = musicLevels[seed - 1];
     EXPECT_EQ(Detect(test::ToAlawLine(test::Music(40, level, test::MusicStyle::Notes, seed))), "")
         << "music at " << level << " dBm0";
+    EXPECT_EQ(Detect(test::ToAlawLine(test::SynthMusic(180, seed))), "") << "synthesised music, seed " << seed;
   }
 }
 
