@@ -98,6 +98,11 @@ std::shared_ptr<const CallSnapshot> CallIndex::Snapshot() const {
   return snapshot_;
 }
 
+std::shared_ptr<const CallSnapshot> CallIndex::FreshSnapshot() {
+  watch_->Drain();
+  return Snapshot();
+}
+
 std::string CallIndex::WatchError() const { return watch_->error(); }
 
 void CallIndex::Refresh(const std::string& idxName) { Update({idxName}, false); }

@@ -68,6 +68,10 @@ class CallIndex {
   CallIndex& operator=(const CallIndex&) = delete;
 
   std::shared_ptr<const CallSnapshot> Snapshot() const;
+  // The snapshot after taking in every change the watch has seen until now
+  // (a few microseconds when there is none): what a reader that must show
+  // the files as they are now asks for.
+  std::shared_ptr<const CallSnapshot> FreshSnapshot();
   // Reads the record `idxName` again now: after this program wrote, rewrote or deleted it.
   void Refresh(const std::string& idxName);
   // Reads every record again.

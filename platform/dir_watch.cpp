@@ -5,10 +5,9 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
-#include <unordered_set>
 
 namespace parlavo::os {
 namespace {
@@ -42,48 +41,61 @@ DirWatch::~DirWatch() {
   if (wake_ >= 0) close(wake_);
 }
 
-bool DirWatch::ReadEvents(Batch& batch, std::unordered_set<std::string>& seen) {
+void DirWatch::Drain() {
+  if (!error_.empty()) return;
+  std::lock_guard lock(mutex_);
+  if (ReadEvents()) HandOver();
+}
+
+bool DirWatch::ReadEvents() {
   alignas(inotify_event) char buffer[16384];
   for (;;) {
     const ssize_t n = read(inotify_, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return errno == EAGAIN;
     if (n == 0) return false;
+    if (!Collecting()) started_ = Clock::now();
     for (ssize_t at = 0; at + static_cast<ssize_t>(sizeof(inotify_event)) <= n;) {
       const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
       at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
       if (at > n) break;
-      if (event->mask & IN_Q_OVERFLOW) batch.overflow = true;
+      if (event->mask & IN_Q_OVERFLOW) batch_.overflow = true;
       if (event->len == 0) continue;
-      const std::string name(event->name, strnlen(event->name, event->len));
-      if (seen.insert(name).second) batch.names.push_back(name);
+      std::string name(event->name, strnlen(event->name, event->len));
+      if (seen_.insert(name).second) batch_.names.push_back(std::move(name));
     }
   }
 }
 
+void DirWatch::HandOver() {
+  if (!Collecting()) return;
+  const Batch batch = std::move(batch_);
+  batch_ = {};
+  seen_.clear();
+  handler_(batch);
+}
+
 void DirWatch::Run(std::stop_token stop) {
   pollfd fds[2] = {{inotify_, POLLIN, 0}, {wake_, POLLIN, 0}};
-  using Clock = std::chrono::steady_clock;
-  Batch batch;
-  std::unordered_set<std::string> seen;
-  Clock::time_point started;
   while (!stop.stop_requested()) {
-    // Waits without end for the first event of a batch, then settleMs_ for more.
-    const bool collecting = batch.overflow || !batch.names.empty();
-    const bool overdue = collecting && Clock::now() - started >= kLongestBatch;
-    const int ready = overdue ? 0 : poll(fds, 2, collecting ? settleMs_ : -1);
+    int timeout = -1;
+    {
+      std::lock_guard lock(mutex_);
+      if (Collecting()) {
+        // Waits without end for the first event of a batch, then settleMs_ for more.
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(started_ + kLongestBatch - Clock::now());
+        timeout = static_cast<int>(std::max<int64_t>(0, std::min<int64_t>(settleMs_, left.count())));
+      }
+    }
+    const int ready = poll(fds, 2, timeout);
     if (ready < 0 && errno != EINTR) break;
-    if (fds[1].revents) break;
+    if (ready > 0 && fds[1].revents) break;
+    std::lock_guard lock(mutex_);
     if (ready > 0 && fds[0].revents) {
-      if (!collecting) started = Clock::now();
-      if (!ReadEvents(batch, seen)) break;
-      continue;
+      if (!ReadEvents()) break;
+      if (Clock::now() - started_ < kLongestBatch) continue;
     }
-    if (ready == 0 && collecting) {
-      handler_(batch);
-      batch = {};
-      seen.clear();
-    }
+    if (ready >= 0) HandOver();
   }
 }
 

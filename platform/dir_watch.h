@@ -8,7 +8,9 @@
 //   DirWatch watch(dir, [](const DirWatch::Batch& batch) { ... });
 //   if (!watch.error().empty()) report(watch.error());
 
+#include <chrono>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <unordered_set>
@@ -32,17 +34,30 @@ class DirWatch {
 
   // "" while watching, else why the directory is not watched.
   const std::string& error() const { return error_; }
+  // Hands over, on the caller's thread, every event the kernel has queued
+  // until now; returns once any batch the watch's thread was handing over
+  // has been handled too. So a reader that drains first sees every change
+  // made before it started.
+  void Drain();
 
  private:
+  using Clock = std::chrono::steady_clock;
   void Run(std::stop_token stop);
-  // Reads the events waiting into `batch`; false when the descriptor failed.
-  bool ReadEvents(Batch& batch, std::unordered_set<std::string>& seen);
+  // Reads the events waiting into batch_; false when the descriptor failed. Under mutex_.
+  bool ReadEvents();
+  // Hands batch_ to the handler when it holds anything. Under mutex_.
+  void HandOver();
+  bool Collecting() const { return batch_.overflow || !batch_.names.empty(); }
 
   Handler handler_;
   int settleMs_;
   int inotify_ = -1;
   int wake_ = -1;  // an eventfd that ends the thread's wait
   std::string error_;
+  std::mutex mutex_;  // the batch, and its handing over
+  Batch batch_;
+  std::unordered_set<std::string> seen_;
+  Clock::time_point started_;
   std::jthread thread_;
 };
 

@@ -31,8 +31,8 @@ std::string DisposeFile(const std::string& name) {
 
 }  // namespace
 
-CallPage ListCalls(const engine::CallIndex& calls, int page, int perPage, std::string_view query) {
-  const auto snapshot = calls.Snapshot();
+CallPage ListCalls(engine::CallIndex& calls, int page, int perPage, std::string_view query) {
+  const auto snapshot = calls.FreshSnapshot();
   const engine::CallQuery match(query);
   const size_t first = static_cast<size_t>(page) * static_cast<size_t>(perPage);
   CallPage result;
@@ -44,14 +44,15 @@ CallPage ListCalls(const engine::CallIndex& calls, int page, int perPage, std::s
   return result;
 }
 
-std::optional<engine::CallRecord> FindCall(const engine::CallIndex& calls, int number) {
+std::optional<engine::CallRecord> FindCall(engine::CallIndex& calls, int number) {
   if (!ValidNumber(number)) return std::nullopt;
-  const engine::IndexedCall* call = calls.Snapshot()->Find(engine::CallFileName(number, ".IDX"));
+  const auto snapshot = calls.FreshSnapshot();
+  const engine::IndexedCall* call = snapshot->Find(engine::CallFileName(number, ".IDX"));
   if (!call) return std::nullopt;
   return call->record;
 }
 
-std::string PlayableWav(const engine::CallIndex& calls, int number) {
+std::string PlayableWav(engine::CallIndex& calls, int number) {
   if (!FindCall(calls, number)) return "";
   const std::string wav = engine::CallFileName(number, ".WAV");
   char head[4] = {};

@@ -23,11 +23,11 @@ struct CallPage {
 // Page `page` (0 first) of `perPage` of the calls that match `query`
 // (engine/call_search.h; "" matches all), newest first (by the time the call
 // was completed, then by number), from the index.
-CallPage ListCalls(const engine::CallIndex& calls, int page, int perPage, std::string_view query);
+CallPage ListCalls(engine::CallIndex& calls, int page, int perPage, std::string_view query);
 // The listed call `number` (its CALLnnnn.IDX exists), or nothing.
-std::optional<engine::CallRecord> FindCall(const engine::CallIndex& calls, int number);
+std::optional<engine::CallRecord> FindCall(engine::CallIndex& calls, int number);
 // The call's playable CALLnnnn.WAV (a RIFF file), or "" when there is none.
-std::string PlayableWav(const engine::CallIndex& calls, int number);
+std::string PlayableWav(engine::CallIndex& calls, int number);
 // Sets `heard` and rewrites CALLnnnn.IDX atomically; false when the call is not listed.
 bool MarkHeard(engine::CallIndex& calls, int number);
 // Deletes the call as the desktop program does: CALLnnnn.WAV outright, the
