@@ -69,16 +69,18 @@ async function stripShowsLevels(page) {
 }
 
 // A click on the strip at `fraction` of its width plays the message from
-// there; returns the message's duration in seconds.
+// there (the stretch played up to now begins there, and nothing before it was
+// heard); returns the message's duration in seconds.
 async function playFromStrip(page, row, fraction) {
   const box = await (await page.$(`${row} .strip`)).boundingBox();
   await page.mouse.click(box.x + fraction * box.width, box.y + box.height / 2);
   await page.waitForFunction((r) => {
     const audio = document.querySelector(`${r} audio`);
-    return audio?.played.length > 0 && audio.played.end(audio.played.length - 1) > audio.played.start(0) + 0.2;
+    const last = audio?.played.length - 1;
+    return last >= 0 && !audio.muted && audio.played.end(last) > audio.played.start(last) + 0.2;
   }, {}, row);
-  const { from, duration } = await page.$eval(`${row} audio`, (audio) => ({ from: audio.played.start(0),
-                                                                          duration: audio.duration }));
+  const { from, duration } = await page.$eval(`${row} audio`, (audio) => ({
+    from: audio.played.start(audio.played.length - 1), duration: audio.duration }));
   assert.ok(Math.abs(from - fraction * duration) < 0.3, `played from ${from} s of ${duration} s`);
   return duration;
 }
@@ -102,7 +104,7 @@ function writeSearchCalls(count) {
       writeFileSync(join(data, `${name}.ALW`), readFileSync(alw));
       writeFileSync(join(data, `${name}.WAV`), readFileSync(message));
     }
-    writeFileSync(join(data, `${name}.IDX.TMP`), `${lines.join('\n')}\n`, 'latin1');
+    writeFileSync(join(data, `${name}.IDX.TMP`), `${lines.join('\n')}\n`);
     renameSync(join(data, `${name}.IDX.TMP`), join(data, `${name}.IDX`));
     calls.push(name);
   };
@@ -298,6 +300,8 @@ async function main() {
     const length = Number(idx[3]);
     assert.ok(length > 0, 'the call left a message');
     assert.match(await page.$eval('li.call .caller', (el) => el.textContent), /0891234567/);
+    // The strip follows once the recording has been converted.
+    await page.waitForSelector('li.call .strip:not(.empty)', { timeout: 20000 });
 
     if (screenshots) {
       for (const [name, width, height, mobile] of [['web-list-phone', 390, 844, true], ['web-list-desktop', 1280, 720, false]]) {

@@ -68,14 +68,26 @@ function rowAudio(row, call) {
   return audio;
 }
 
-// Plays the message, from `fraction` of its length when given.
+// Moves the player to `fraction` of the message. Until the message's length
+// is known the player is muted, so nothing before that point is heard while
+// it gets there.
+function startAt(audio, fraction) {
+  if (audio.readyState >= HTMLMediaElement.HAVE_METADATA) {
+    audio.currentTime = fraction * audio.duration;
+    return;
+  }
+  audio.muted = true;
+  audio.addEventListener('loadedmetadata', () => {
+    audio.addEventListener('seeked', () => { audio.muted = false; }, { once: true });
+    audio.currentTime = fraction * audio.duration;
+  }, { once: true });
+}
+
+// Plays the message, from `fraction` of its length when given. play() is
+// called within the owner's tap, as some browsers require.
 function play(row, call, fraction) {
   const audio = rowAudio(row, call);
-  if (fraction !== undefined) {
-    const seek = () => { audio.currentTime = fraction * audio.duration; };
-    if (audio.readyState >= HTMLMediaElement.HAVE_METADATA) seek();
-    else audio.addEventListener('loadedmetadata', seek, { once: true });
-  }
+  if (fraction !== undefined) startAt(audio, fraction);
   audio.play().catch(() => {});
   if (!call.heard) markHeard(row, call);
 }
@@ -159,6 +171,23 @@ function showEmpty() {
   found.textContent = text('found', { n: total });
 }
 
+// A message's strip is made once the call's recording has been converted,
+// a moment after the call shows up: the list is asked again a few times,
+// with growing pauses, while a message is shown without its strip.
+const STRIP_WAIT_MS = 1000;
+const STRIP_TRIES = 4;
+const stripTries = new Map();  // call number -> lists asked again for its strip
+let stripWait = 0;
+
+function waitForStrips(calls) {
+  clearTimeout(stripWait);
+  const waiting = calls.filter((call) => call.length > 0 && !call.strip && (stripTries.get(call.number) || 0) < STRIP_TRIES);
+  if (!waiting.length) return;
+  const tries = Math.max(...waiting.map((call) => stripTries.get(call.number) || 0));
+  for (const call of waiting) stripTries.set(call.number, (stripTries.get(call.number) || 0) + 1);
+  stripWait = setTimeout(load, STRIP_WAIT_MS * 2 ** tries);
+}
+
 async function load() {
   const current = ++loads;
   const response = await fetch(`/api/calls?page=${page}&per=${PER_PAGE}&q=${encodeURIComponent(query)}`,
@@ -178,6 +207,7 @@ async function load() {
   const rows = list.calls.map(renderCall);
   keepPlaying(rows);
   document.getElementById('calls').replaceChildren(...rows);
+  waitForStrips(list.calls);
   showEmpty();
   document.getElementById('page-info').textContent = text('pageOf', { p: page + 1, n: pages });
   document.getElementById('newer').disabled = page === 0;
