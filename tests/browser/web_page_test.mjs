@@ -175,6 +175,14 @@ async function searchTheList(page) {
   assert.equal(await page.$(`${empty} audio`), null, 'a call without message plays nothing');
   await playFromStrip(page, 'li.call[data-number="9100"]', 0.25);
 
+  // A bookmarked search opened on a German page, with the German word for "heard".
+  const german = await page.browser().newPage();
+  await german.setExtraHTTPHeaders({ 'Accept-Language': 'de' });
+  await german.goto(`${machine.base}/#q=geh%C3%B6rt+2026-11`);
+  await german.waitForFunction(() => document.getElementById('found').textContent === 'Gefundene Anrufe: 1');
+  assert.deepEqual((await listShown(german)).callers, ['0891234999 (München)']);
+  await german.close();
+
   shown = await search(page, 'zzz', 'No calls match “zzz”.');
   assert.deepEqual([shown.callers, shown.found, shown.pages], [[], '', '']);
   await page.click('#search', { count: 3 });

@@ -188,9 +188,17 @@ function waitForStrips(calls) {
   stripWait = setTimeout(load, STRIP_WAIT_MS * 2 ** tries);
 }
 
+// The query as the server takes it: the words for "new" and "heard" in the
+// page's language become the server's own.
+function serverQuery() {
+  const lower = (word) => word.toLocaleLowerCase(texts.lang);
+  const states = new Map([[lower(text('new')), 'new'], [lower(text('heard')), 'heard']]);
+  return query.split(/\s+/).map((word) => states.get(lower(word)) || word).join(' ');
+}
+
 async function load() {
   const current = ++loads;
-  const response = await fetch(`/api/calls?page=${page}&per=${PER_PAGE}&q=${encodeURIComponent(query)}`,
+  const response = await fetch(`/api/calls?page=${page}&per=${PER_PAGE}&q=${encodeURIComponent(serverQuery())}`,
                                { credentials: 'same-origin' });
   if (current !== loads) return;
   if (response.status === 401) return location.replace(`/login${location.hash}`);
