@@ -83,6 +83,14 @@ export async function startMachine(bin, settings = '') {
       rmSync(dir, { recursive: true, force: true });
     },
   };
+  // The exchange's state, or '' while it does not answer yet.
+  const exchangeStatus = () => {
+    try {
+      return machine.exchange(['status']);
+    } catch {
+      return '';
+    }
+  };
   try {
     for (const sub of ['home', 'data', 'exchange']) mkdirSync(join(dir, sub));
     writeFileSync(join(dir, 'home/.capi20rc'), `REMOTE rcapi 127.0.0.1 ${capiPort}\nTRACELEVEL 0\n`);
@@ -90,9 +98,9 @@ export async function startMachine(bin, settings = '') {
     speech('Hello. Please leave a message.', join(dir, 'data/welcome.wav'));
     run('parlavod', ['--data-dir', machine.data, '--set-web-password'], { input: `${password}\n` });
     exchange = startExchange();
-    await new Promise((resolve) => setTimeout(resolve, 500));
+    await until('the exchange to answer', () => exchangeStatus() !== '');
     parlavod = start('parlavod', ['--data-dir', machine.data]);
-    await until('the line to listen', () => machine.exchange(['status']).includes('listening=1'));
+    await until('the line to listen', () => exchangeStatus().includes('listening=1'));
   } catch (error) {
     await machine.close();
     throw error;
