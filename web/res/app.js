@@ -181,10 +181,11 @@ let stripWait = 0;
 
 function waitForStrips(calls) {
   clearTimeout(stripWait);
-  const waiting = calls.filter((call) => call.length > 0 && !call.strip && (stripTries.get(call.number) || 0) < STRIP_TRIES);
+  const tried = (call) => stripTries.get(call.number) || 0;
+  const waiting = calls.filter((call) => call.length > 0 && !call.strip && tried(call) < STRIP_TRIES);
   if (!waiting.length) return;
-  const tries = Math.max(...waiting.map((call) => stripTries.get(call.number) || 0));
-  for (const call of waiting) stripTries.set(call.number, (stripTries.get(call.number) || 0) + 1);
+  const tries = Math.max(...waiting.map(tried));
+  for (const call of waiting) stripTries.set(call.number, tried(call) + 1);
   stripWait = setTimeout(load, STRIP_WAIT_MS * 2 ** tries);
 }
 
@@ -214,7 +215,9 @@ async function load() {
   }
   const rows = list.calls.map(renderCall);
   keepPlaying(rows);
-  document.getElementById('calls').replaceChildren(...rows);
+  const shown = document.getElementById('calls');
+  forgetStrips(shown);
+  shown.replaceChildren(...rows);
   waitForStrips(list.calls);
   showEmpty();
   document.getElementById('page-info').textContent = text('pageOf', { p: page + 1, n: pages });

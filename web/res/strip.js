@@ -81,3 +81,8 @@ function showStripPlayed(canvas, fraction) {
   strip.played = fraction;
   drawStrip(canvas);
 }
+
+// Stops redrawing the strips under `root`, which is going away.
+function forgetStrips(root) {
+  for (const canvas of root.querySelectorAll('canvas.strip')) stripResizes.unobserve(canvas);
+}
