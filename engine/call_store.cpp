@@ -165,9 +165,11 @@ void ConvertRawRecording(const std::string& name, bool eightBit) {
     RemoveFile(kConvTemp);
 }
 
-std::vector<std::string> ListCallFiles(const char* extension) {
+std::vector<std::string> ListCallFiles(const char* extension) { return ListCallFilesIn(".", extension); }
+
+std::vector<std::string> ListCallFilesIn(const std::string& path, const char* extension) {
   std::vector<std::string> names;
-  DIR* dir = opendir(".");
+  DIR* dir = opendir(path.c_str());
   if (!dir) return names;
   const std::string_view suffix(extension);
   while (const dirent* entry = readdir(dir)) {

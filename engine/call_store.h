@@ -26,6 +26,8 @@ std::string CallFileName(int number, const char* extension);
 // Names in the working directory that match CALL*<extension>, compared in
 // upper case, sorted.
 std::vector<std::string> ListCallFiles(const char* extension);
+// The same in the directory `dir`.
+std::vector<std::string> ListCallFilesIn(const std::string& dir, const char* extension);
 
 // A CALLnnnn.WAV still holding the line bytes of its call (not empty, no RIFF header).
 bool IsRawRecording(const std::string& name);

@@ -15,7 +15,8 @@ packages=(
   dpkg-dev xvfb xauth openbox xdotool imagemagick  # imagemagick: the screenshots
   libcpp-httplib-dev libsodium-dev libssl-dev
   libboost-dev  # Boost.Asio/Beast: the web page's server
-  chromium
+  chromium firefox-esr  # the web page's browser tests
+  pulseaudio pulseaudio-utils  # firefox's sound output and microphone in those tests
   trayer dbus-daemon  # a tray for the screenshots, a session bus for a test
   file help2man lintian  # the Debian package: cpack's dependency search, manual pages, its check
   libre-dev  # the SIP line's stack
@@ -34,7 +35,7 @@ if ((${#missing[@]})); then
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The browser tests drive chromium with puppeteer-core from npm (no browser download).
+# The browser tests drive chromium and firefox-esr with puppeteer-core from npm (no browser download).
 if ! command -v npm >/dev/null; then
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends nodejs npm
 fi

@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
-#include <tuple>
 
+#include <sodium.h>
+
+#include "engine/call_search.h"
 #include "engine/call_store.h"
 #include "web/trash.h"
 
@@ -19,11 +21,6 @@ std::mutex writeMutex;
 
 bool ValidNumber(int number) { return number >= 1 && number <= engine::kMaxCallNumber; }
 
-auto NewestFirstKey(const engine::CallRecord& r) {
-  const engine::CallTime& w = r.when;
-  return std::make_tuple(w.year, w.month, w.day, w.hour, w.minute, w.second, r.number);
-}
-
 std::string DisposeFile(const std::string& name) {
   std::error_code ec;
   const auto size = fs::file_size(name, ec);
@@ -34,54 +31,58 @@ std::string DisposeFile(const std::string& name) {
 
 }  // namespace
 
-CallPage ListCalls(int page, int perPage) {
-  std::vector<engine::CallRecord> all;
-  for (const std::string& idx : engine::ListCallFiles(".IDX")) {
-    engine::CallRecord record;
-    if (engine::ReadCallRecord(record, idx) && ValidNumber(record.number) &&
-        idx == engine::CallFileName(record.number, ".IDX"))
-      all.push_back(std::move(record));
-  }
-  std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return NewestFirstKey(a) > NewestFirstKey(b); });
-  CallPage result;
-  result.total = static_cast<int>(all.size());
+CallPage ListCalls(engine::CallIndex& calls, int page, int perPage, std::string_view query) {
+  const auto snapshot = calls.FreshSnapshot();
+  const engine::CallQuery match(query);
   const size_t first = static_cast<size_t>(page) * static_cast<size_t>(perPage);
-  for (size_t i = first; i < all.size() && i < first + static_cast<size_t>(perPage); ++i)
-    result.calls.push_back(std::move(all[i]));
+  CallPage result;
+  for (const auto& call : snapshot->newestFirst) {
+    if (!call->canonical || (!match.empty() && !match.Matches(call->search))) continue;
+    const auto at = static_cast<size_t>(result.total++);
+    if (at >= first && at < first + static_cast<size_t>(perPage)) result.calls.push_back(call);
+  }
   return result;
 }
 
-std::optional<engine::CallRecord> FindCall(int number) {
+std::optional<engine::CallRecord> FindCall(engine::CallIndex& calls, int number) {
   if (!ValidNumber(number)) return std::nullopt;
-  engine::CallRecord record;
-  if (!engine::ReadCallRecord(record, engine::CallFileName(number, ".IDX"))) return std::nullopt;
-  return record;
+  const auto snapshot = calls.FreshSnapshot();
+  const engine::IndexedCall* call = snapshot->Find(engine::CallFileName(number, ".IDX"));
+  if (!call) return std::nullopt;
+  return call->record;
 }
 
-std::string PlayableWav(int number) {
-  if (!FindCall(number)) return "";
+std::string PlayableWav(engine::CallIndex& calls, int number) {
+  if (!FindCall(calls, number)) return "";
   const std::string wav = engine::CallFileName(number, ".WAV");
   char head[4] = {};
   std::ifstream in(wav, std::ios::binary);
   return in.read(head, sizeof head) && std::string_view(head, 4) == "RIFF" ? wav : "";
 }
 
-bool MarkHeard(int number) {
+// The record is read from its file, the truth, not from the index.
+bool MarkHeard(engine::CallIndex& calls, int number) {
   std::lock_guard lock(writeMutex);
-  auto record = FindCall(number);
-  if (!record) return false;
-  if (record->heard == 1) return true;
-  record->heard = 1;
-  return engine::WriteCallRecord(*record) == 1;
+  const std::string idx = engine::CallFileName(number, ".IDX");
+  engine::CallRecord record;
+  if (!ValidNumber(number) || !engine::ReadCallRecord(record, idx)) return false;
+  if (record.heard == 1) return true;
+  record.heard = 1;
+  const bool written = engine::WriteCallRecord(record) == 1;
+  calls.Refresh(idx);
+  return written;
 }
 
-std::string DeleteCall(int number) {
+std::string DeleteCall(engine::CallIndex& calls, int number) {
   std::lock_guard lock(writeMutex);
-  if (!FindCall(number)) return "no call " + std::to_string(number);
+  const std::string idx = engine::CallFileName(number, ".IDX");
+  engine::CallRecord record;
+  if (!ValidNumber(number) || !engine::ReadCallRecord(record, idx)) return "no call " + std::to_string(number);
   std::error_code ec;
   fs::remove(engine::CallFileName(number, ".WAV"), ec);
   std::string error = DisposeFile(engine::CallFileName(number, ".ALW"));
-  if (error.empty()) error = DisposeFile(engine::CallFileName(number, ".IDX"));
+  if (error.empty()) error = DisposeFile(idx);
+  calls.Refresh(idx);
   return error;
 }
 
@@ -100,6 +101,16 @@ std::string JsonString(const std::string& text) {
     }
   }
   return out + "\"";
+}
+
+std::string CallJson(const engine::IndexedCall& call) {
+  std::string json = CallJson(call.record);
+  std::string strip(sodium_base64_ENCODED_LEN(call.strip.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
+  sodium_bin2base64(strip.data(), strip.size(), reinterpret_cast<const unsigned char*>(call.strip.data()),
+                    call.strip.size(), sodium_base64_VARIANT_ORIGINAL);
+  strip.resize(strip.find('\0'));
+  json.back() = ',';
+  return json + "\"strip\":\"" + strip + "\"}";
 }
 
 std::string CallJson(const engine::CallRecord& r) {

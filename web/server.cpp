@@ -190,6 +190,7 @@ WebServer::~WebServer() { Stop(); }
 int WebServer::port() const { return http_ ? http_->port() : 0; }
 
 std::string WebServer::Start() {
+  if (!options_.calls) options_.calls = std::make_shared<engine::CallIndex>(".");
   if (options_.port < 0 || options_.port > 65535) return "web_port must be 0..65535";
   if (!options_.tls && !IsLoopbackAddress(options_.address))
     return "plain HTTP is only served on a loopback address; set web_tls=1 to listen on " + options_.address;
@@ -406,22 +407,24 @@ void WebServer::ListPage(const Request& req, int, Response& res) {
   const int page = NumberParam(req, "page", 0, engine::kMaxCallNumber, 0);
   const int perPage = NumberParam(req, "per", 1, kMaxPerPage, kDefaultPerPage);
   if (page < 0 || perPage < 0) return SendError(res, 400, "bad-page");
-  const CallPage calls = ListCalls(page, perPage);
+  const std::string query = req.Param("q");
+  if (query.size() > kMaxQueryBytes) return SendError(res, 400, "bad-query");
+  const CallPage calls = ListCalls(*options_.calls, page, perPage, query);
   std::string json = "{\"total\":" + std::to_string(calls.total) + ",\"page\":" + std::to_string(page) +
-                     ",\"per\":" + std::to_string(perPage) + ",\"calls\":[";
+                     ",\"per\":" + std::to_string(perPage) + ",\"q\":" + JsonString(query) + ",\"calls\":[";
   for (size_t i = 0; i < calls.calls.size(); ++i) {
     if (i) json += ',';
-    json += CallJson(calls.calls[i]);
+    json += CallJson(*calls.calls[i]);
   }
   SendJson(res, 200, json + "]}");
 }
 
 void WebServer::PlayAudio(const Request& req, int number, Response& res) {
-  SendWavFile(req, PlayableWav(number), res, false);
+  SendWavFile(req, PlayableWav(*options_.calls, number), res, false);
 }
 
 void WebServer::DownloadAudio(const Request& req, int number, Response& res) {
-  SendWavFile(req, PlayableWav(number), res, true);
+  SendWavFile(req, PlayableWav(*options_.calls, number), res, true);
 }
 
 void WebServer::SendWavFile(const Request& req, const std::string& wav, Response& res, bool download) {
@@ -439,15 +442,15 @@ void WebServer::SendWavFile(const Request& req, const std::string& wav, Response
 }
 
 void WebServer::MarkCallHeard(const Request&, int number, Response& res) {
-  if (!MarkHeard(number)) return SendError(res, 404, "no-call");
+  if (!MarkHeard(*options_.calls, number)) return SendError(res, 404, "no-call");
   engine::AnswerResetNewCalls();
   options_.log("web: call " + std::to_string(number) + " marked as heard");
   SendJson(res, 200, "{\"heard\":true}");
 }
 
 void WebServer::DeleteCallFiles(const Request&, int number, Response& res) {
-  if (!FindCall(number)) return SendError(res, 404, "no-call");
-  const std::string error = DeleteCall(number);
+  if (!FindCall(*options_.calls, number)) return SendError(res, 404, "no-call");
+  const std::string error = DeleteCall(*options_.calls, number);
   if (!error.empty()) return SendError(res, 500, error);
   engine::AnswerResetNewCalls();
   options_.log("web: call " + std::to_string(number) + " deleted");

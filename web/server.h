@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/answer.h"
+#include "engine/call_index.h"
 #include "web/http_message.h"
 #include "web/login_guard.h"
 #include "web/phone_recording.h"
@@ -40,6 +41,7 @@ inline constexpr size_t kMaxEventStreams = 2 * kMaxSessions;
 inline constexpr size_t kMaxBodyBytes = 16 * 1024;
 inline constexpr size_t kMaxHeaders = 64;
 inline constexpr int kMaxPerPage = 200;
+inline constexpr size_t kMaxQueryBytes = 200;  // the list's search
 
 struct WebOptions {
   std::string address = "127.0.0.1";
@@ -55,6 +57,8 @@ struct WebOptions {
   std::function<void(const std::string&)> log = [](const std::string&) {};
   // The line's state now (tests give their own).
   std::function<engine::LineState()> lineState = engine::AnswerLineState;
+  // The program's index of the stored calls; without one the server makes its own of the working directory.
+  std::shared_ptr<engine::CallIndex> calls;
 };
 
 // The options from the web_* settings of PARLAVO.CFG.

@@ -1,18 +1,19 @@
 // The welcome text recorded in the browser, the whole way from the owner's
-// microphone to the caller's ear: chromium's fake microphone plays a spoken
-// text into the page, which records it with a level meter and the time left,
-// plays it back, and replaces the welcome text with the WAV file it made; a
-// call through the simulated exchange then hears that text. A second
+// microphone to the caller's ear: the browser's microphone (chromium's fake
+// one, for firefox the test's sound server) plays a spoken text into the
+// page, which records it with a level meter and the time left, plays it back,
+// and replaces the welcome text with the WAV file it made; a call through the
+// simulated exchange then hears that text (checked in chromium). A second
 // recording is discarded and changes nothing; the time limit and the size
 // bound end a recording by themselves; a refused microphone is told.
-//   node greeting_recording_test.mjs BIN_DIR [SCREENSHOT_DIR]
+//   node greeting_recording_test.mjs BIN_DIR chromium|firefox [SCREENSHOT_DIR]
 import { execFileSync } from 'node:child_process';
 import { readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { startMachine, launchBrowser, logIn, speech } from './harness.mjs';
+import { startMachine, launchBrowser, logIn, speech, testArguments } from './harness.mjs';
 
-const [bin, screenshots] = process.argv.slice(2);
+const { bin, browser: browserName, screenshots } = testArguments();
 const ROW = 'li.greeting[data-file="welcome.wav"]';
 const RECORD_SECONDS = 4;
 // Normalized correlation of the caller's audio with the spoken text (see
@@ -66,7 +67,7 @@ function samples8And32(file) {
 }
 
 // How well seconds [from, to) of the WAV file `heard` match the WAV file
-// `text`, which the fake microphone plays once from when the page opens it:
+// `text`, which the microphone plays once from when the page opens it:
 // the normalized correlation at the best lag up to a second either way,
 // each half second at its own lag up to 25 ms from it, as chromium's fake
 // microphone may slip by a 10 ms piece when the machine is busy. Lags are
@@ -162,7 +163,7 @@ async function limitsEndRecordings(page, rate) {
 
 // A browser that refuses the microphone: the greeting's row says so.
 async function refusedMicrophoneIsTold(machine) {
-  const browser = await launchBrowser(['--use-fake-device-for-media-stream', '--deny-permission-prompts']);
+  const browser = await launchBrowser(browserName, 'refused');
   try {
     const page = await browser.newPage();
     await logIn(page, machine.base);
@@ -179,14 +180,13 @@ async function refusedMicrophoneIsTold(machine) {
 
 async function main() {
   const machine = await startMachine(bin, 'default_answer_delay=1\n');
-  // The fake microphone plays this text once from when the page opens it
+  // The microphone plays this text once from when the page opens it
   // (looped, its restarts are a few samples off): 16-bit PCM at 48 kHz.
   const spoken = join(machine.dir, 'spoken-48k.wav');
   speech('Good evening. You have reached the Parlavo test line.', spoken, 48000);
   const welcome = join(machine.data, 'welcome.wav');
   const oldWelcome = readFileSync(welcome);
-  const browser = await launchBrowser(['--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream',
-                                       `--use-file-for-fake-audio-capture=${spoken}%noloop`]);
+  const browser = await launchBrowser(browserName, { file: spoken });
   try {
     const page = await browser.newPage();
     await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 1, isMobile: true });
@@ -203,7 +203,13 @@ async function main() {
     assert.deepEqual(wavFormat(welcome), { channels: 1, rate, bits: 16 });
     assert.equal(statSync(welcome).size, 44 + Math.round(seconds * rate) * 2);
     assert.deepEqual(readFileSync(`${welcome}.previous`), oldWelcome);
-    callHearsText(machine, spoken, seconds);
+    if (browserName === 'firefox') {
+      // Measured at a load of 20 on two cores: 0.09 to 0.99, the start of the text lost or pieces slipped.
+      console.log('SKIPPED in firefox: the caller hears the spoken text (firefox takes the microphone from the ' +
+                  "test's sound server, which under load loses the text's start or slips pieces of it)");
+    } else {
+      callHearsText(machine, spoken, seconds);
+    }
 
     // A second recording, at desktop size, is discarded: the greeting stays.
     const recorded = readFileSync(welcome);

@@ -1,16 +1,16 @@
 // The line's state on the web page in a real headless browser (Debian's
-// chromium through puppeteer-core): parlavod on the simulated exchange shows
+// chromium or firefox-esr through puppeteer-core): parlavod on the simulated exchange shows
 // the line connected; the exchange goes away and the page, without reload,
 // shows the line lost with the error; the exchange comes back and the page
 // shows it connected again, with the last loss. The phone layout never
 // scrolls sideways, even with the long error text. When parlavod itself
 // goes away, the page says it has no contact.
-//   node line_state_test.mjs BIN_DIR [SCREENSHOT_DIR]
+//   node line_state_test.mjs BIN_DIR chromium|firefox [SCREENSHOT_DIR]
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { startMachine, launchBrowser, logIn, until } from './harness.mjs';
+import { startMachine, launchBrowser, logIn, testArguments, until } from './harness.mjs';
 
-const [bin, screenshots] = process.argv.slice(2);
+const { bin, browser: browserName, screenshots } = testArguments();
 
 const lineShown = (page) => page.$eval('#line', (box) => ({
   state: box.dataset.state,
@@ -33,7 +33,7 @@ async function check(page, state, size) {
 
 const machine = await startMachine(bin);
 const listening = () => machine.exchange(['status']).includes('listening=1');
-const browser = await launchBrowser();
+const browser = await launchBrowser(browserName);
 try {
   // On the phone, live: up, lost and up again without reload.
   const page = await browser.newPage();

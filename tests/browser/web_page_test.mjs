@@ -1,23 +1,25 @@
-// The web page in a real headless browser (Debian's chromium through
-// puppeteer-core): parlavod answers a call the simulated exchange places
-// while the page is open; the call appears without reload, plays with the
-// message's length, is marked heard and deleted. A call stored while the
+// The web page in a real headless browser (Debian's chromium or firefox-esr
+// through puppeteer-core): parlavod answers a call the simulated exchange
+// places while the page is open; the call appears without reload with the
+// level strip of its message, plays from the point of the strip clicked, with
+// the message's length, is marked heard and deleted. A call stored while the
 // page's event stream is still opening appears too. After quick reloads and a
 // refused event stream the page reconnects by itself and shows a call stored
 // while it was refused. The owner replaces the welcome text by a 44.1 kHz
 // stereo WAV file, plays it, puts the previous one back, gives the answer
 // delay a weekday/time alternative, is told why a record limit of 0 is not
 // taken, arms "the next call records the welcome text", which a call then
-// does, and logs out.
-//   node web_page_test.mjs BIN_DIR [SCREENSHOT_DIR]
+// does, and logs out. The list is searched as the owner types, through
+// pages of matches, with the query kept in the address across a reload.
+//   node web_page_test.mjs BIN_DIR chromium|firefox [SCREENSHOT_DIR]
 import { execFileSync } from 'node:child_process';
 import { request } from 'node:https';
-import { readFileSync, existsSync } from 'node:fs';
+import { readFileSync, existsSync, writeFileSync, unlinkSync, renameSync } from 'node:fs';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
-import { startMachine, launchBrowser, logIn, speech, until } from './harness.mjs';
+import { startMachine, launchBrowser, logIn, speech, testArguments, until } from './harness.mjs';
 
-const [bin, screenshots] = process.argv.slice(2);
+const { bin, browser: browserName, screenshots } = testArguments();
 let machine;
 
 // Opens event streams with the page's session cookie until the server refuses
@@ -38,6 +40,168 @@ async function fillEventStreams(port, cookie) {
     if (status === 503) return open;
   }
   throw new Error('the server never refused an event stream');
+}
+
+// The strip of the first row is drawn from the levels the server sent: the
+// loudest point's bar stands high, a point of silence stays near the line.
+async function stripShowsLevels(page) {
+  const drawn = await page.evaluate(async () => {
+    const strip = (await (await fetch('/api/calls?page=0&per=1')).json()).calls[0].strip;
+    const levels = Uint8Array.from(atob(strip), (c) => c.charCodeAt(0));
+    const canvas = document.querySelector('li.call .strip');
+    const { width, height } = canvas;
+    const pixels = canvas.getContext('2d').getImageData(0, 0, width, height).data;
+    // The painted height of the column at a point of the strip.
+    const barAt = (point) => {
+      const x = Math.floor(((point + 0.5) / levels.length) * width);
+      let y = 0;
+      while (y < height && pixels[(y * width + x) * 4 + 3] === 0) y++;
+      return height - y;
+    };
+    const loudest = levels.indexOf(Math.max(...levels));
+    const quietest = levels.indexOf(Math.min(...levels));
+    return { points: levels.length, height, max: levels[loudest], min: levels[quietest],
+             loud: barAt(loudest), quiet: barAt(quietest) };
+  });
+  assert.ok(drawn.points >= 100, `a strip of ${drawn.points} points`);
+  assert.ok(drawn.min < 40 && drawn.max > 120, `silence and speech in the levels: ${JSON.stringify(drawn)}`);
+  assert.ok(drawn.loud > drawn.height / 3 && drawn.quiet < drawn.loud / 3, `bars drawn: ${JSON.stringify(drawn)}`);
+}
+
+// A click on the strip at `fraction` of its width plays the message from
+// there (the stretch played up to now begins there, and nothing before it was
+// heard); returns the message's duration in seconds.
+async function playFromStrip(page, row, fraction) {
+  const box = await (await page.$(`${row} .strip`)).boundingBox();
+  await page.mouse.click(box.x + fraction * box.width, box.y + box.height / 2);
+  await page.waitForFunction((r) => {
+    const audio = document.querySelector(`${r} audio`);
+    const last = audio?.played.length - 1;
+    return last >= 0 && !audio.muted && audio.played.end(last) > audio.played.start(last) + 0.2;
+  }, {}, row);
+  const { from, duration } = await page.$eval(`${row} audio`, (audio) => ({
+    from: audio.played.start(audio.played.length - 1), duration: audio.duration }));
+  assert.ok(Math.abs(from - fraction * duration) < 0.3, `played from ${from} s of ${duration} s`);
+  return duration;
+}
+
+// Calls written into the data directory as another program would: `count`
+// calls of one caller on 17.12.2026 and one of another on 3.11.2026, each
+// with a message (silence, speech, silence) as the line records it, and one
+// call without a message. Returns a function that deletes them again.
+function writeSearchCalls(count) {
+  const data = machine.data;
+  const message = join(machine.dir, 'search-message.wav');
+  speech('Hello, it is me again. Call me back.', `${message}.speech.wav`);
+  execFileSync('sox', [`${message}.speech.wav`, message, 'pad', '1.5', '3']);
+  const alw = join(machine.dir, 'search-message.alw');
+  machine.run('parlavo-tool', ['wav2alw', message, alw]);
+  const seconds = Math.floor(readFileSync(alw).length / 8192);
+  const calls = [];
+  const write = (number, lines, withMessage) => {
+    const name = `CALL${String(number).padStart(4, '0')}`;
+    if (withMessage) {
+      writeFileSync(join(data, `${name}.ALW`), readFileSync(alw));
+      writeFileSync(join(data, `${name}.WAV`), readFileSync(message));
+    }
+    writeFileSync(join(data, `${name}.IDX.TMP`), `${lines.join('\n')}\n`);
+    renameSync(join(data, `${name}.IDX.TMP`), join(data, `${name}.IDX`));
+    calls.push(name);
+  };
+  for (let i = 0; i < count; i++) {
+    const time = `${String(8 + Math.floor(i / 6)).padStart(2, '0')}:${String((i % 6) * 10).padStart(2, '0')}:00`;
+    write(9000 + i, ['Jürgen Müller', '17.12.2026', time, seconds, 'Office', `CALL${9000 + i}.WAV`, 0, 0, '+49301234567'],
+          true);
+  }
+  write(9100, ['0891234999 (München)', '03.11.2026', '18:30:00', seconds, 'Home', 'CALL9100.WAV', 1, 0, '0891234999'],
+        true);
+  write(9101, ['Anna Schmidt', '03.11.2026', '19:00:00', 0, 'Home', 'CALL9101.WAV', 0, 0, '0401234567'], false);
+  return () => {
+    for (const name of calls) {
+      for (const ext of ['.IDX', '.ALW', '.WAV']) {
+        if (existsSync(join(data, name + ext))) unlinkSync(join(data, name + ext));
+      }
+    }
+  };
+}
+
+const listShown = (page) => page.evaluate(() => ({
+  callers: [...document.querySelectorAll('li.call .caller')].map((el) => el.textContent),
+  found: document.getElementById('found').hidden ? '' : document.getElementById('found').textContent,
+  empty: document.getElementById('empty').hidden ? '' : document.getElementById('empty').textContent,
+  pages: document.getElementById('pager').hidden ? '' : document.getElementById('page-info').textContent,
+  field: document.getElementById('search').value,
+  address: location.hash,
+}));
+
+// Types a query into the search field as the owner would (replacing what it
+// held) and waits until the list shows `shown` (its "Calls found" or "No
+// calls match" text).
+async function search(page, query, shown) {
+  await page.click('#search', { count: 3 });
+  await page.keyboard.press('Backspace');
+  if (query) await page.type('#search', query, { delay: 30 });
+  await page.waitForFunction((text) => [document.getElementById('found'), document.getElementById('empty')]
+    .some((el) => !el.hidden && el.textContent === text), {}, shown);
+  return listShown(page);
+}
+
+// Searching: matches as the owner types, paged, kept in the address and
+// over a reload; the strips of the rows; a call without message has an empty
+// strip that plays nothing.
+async function searchTheList(page) {
+  const removeCalls = writeSearchCalls(26);
+  await page.reload();
+  await page.waitForFunction(() => document.getElementById('page-info').textContent === 'Page 1 of 2');
+
+  let shown = await search(page, 'müll', 'Calls found: 26');
+  assert.deepEqual([shown.callers.length, new Set(shown.callers).size, shown.callers[0], shown.pages],
+                   [25, 1, 'Jürgen Müller', 'Page 1 of 2']);
+  assert.equal(shown.address, '#q=m%C3%BCll');
+  await page.click('#older');
+  await page.waitForFunction(() => document.getElementById('page-info').textContent === 'Page 2 of 2');
+  await page.reload();
+  await page.waitForFunction(() => document.getElementById('page-info').textContent === 'Page 2 of 2');
+  shown = await listShown(page);
+  assert.deepEqual([shown.callers, shown.field, shown.address, shown.found],
+                   [['Jürgen Müller'], 'müll', '#q=m%C3%BCll&page=2', 'Calls found: 26']);
+
+  shown = await search(page, '2026-11', 'Calls found: 2');
+  assert.deepEqual(shown.callers, ['Anna Schmidt', '0891234999 (München)']);
+  if (screenshots) await takeSearchScreenshots(page);
+  const empty = 'li.call[data-number="9101"]';
+  assert.ok(await page.$eval(`${empty} .strip`, (canvas) => canvas.classList.contains('empty')));
+  await page.click(`${empty} .strip`);
+  assert.equal(await page.$(`${empty} audio`), null, 'a call without message plays nothing');
+  await playFromStrip(page, 'li.call[data-number="9100"]', 0.25);
+
+  // A bookmarked search opened on a German page, with the German word for "heard".
+  const german = await page.browser().newPage();
+  await german.setExtraHTTPHeaders({ 'Accept-Language': 'de' });
+  await german.goto(`${machine.base}/#q=geh%C3%B6rt+2026-11`);
+  await german.waitForFunction(() => document.getElementById('found').textContent === 'Gefundene Anrufe: 1');
+  assert.deepEqual((await listShown(german)).callers, ['0891234999 (München)']);
+  await german.close();
+
+  shown = await search(page, 'zzz', 'No calls match “zzz”.');
+  assert.deepEqual([shown.callers, shown.found, shown.pages], [[], '', '']);
+  await page.click('#search', { count: 3 });
+  await page.keyboard.press('Backspace');
+  await page.waitForFunction(() => location.hash === '' && document.getElementById('found').hidden &&
+                             document.getElementById('page-info').textContent === 'Page 1 of 2');
+  removeCalls();
+  await page.reload();
+  await page.waitForFunction(() => document.querySelectorAll('li.call').length === 1);
+}
+
+// The search field with a query, matches with their strips: on a phone and a desktop.
+async function takeSearchScreenshots(page) {
+  for (const [name, width, height, mobile] of [['web-search-phone', 390, 844, true], ['web-search-desktop', 1280, 720, false]]) {
+    await page.setViewport({ width, height, deviceScaleFactor: 1, isMobile: mobile });
+    await page.waitForSelector('li.call .strip');
+    await page.$eval('#search-box', (el) => el.scrollIntoView());
+    await page.screenshot({ path: join(screenshots, `${name}.png`) });
+  }
 }
 
 // The greetings: a 44.1 kHz stereo file replaces the welcome text, is
@@ -123,7 +287,7 @@ async function recordWelcomeByPhone(page, placeCall) {
 async function main() {
   machine = await startMachine(bin, 'default_answer_delay=1\n');
   speech('Hi, this is Anna. Please call me back tomorrow morning.', join(machine.dir, 'message.wav'));
-  const browser = await launchBrowser();
+  const browser = await launchBrowser(browserName);
   try {
     const page = await browser.newPage();
     const base = machine.base;
@@ -144,6 +308,8 @@ async function main() {
     const length = Number(idx[3]);
     assert.ok(length > 0, 'the call left a message');
     assert.match(await page.$eval('li.call .caller', (el) => el.textContent), /0891234567/);
+    // The strip follows once the recording has been converted.
+    await page.waitForSelector('li.call .strip:not(.empty)', { timeout: 20000 });
 
     if (screenshots) {
       for (const [name, width, height, mobile] of [['web-list-phone', 390, 844, true], ['web-list-desktop', 1280, 720, false]]) {
@@ -154,12 +320,8 @@ async function main() {
       }
     }
 
-    await page.click('li.call .play');
-    await page.waitForFunction(() => {
-      const audio = document.querySelector('li.call audio');
-      return audio && Number.isFinite(audio.duration) && audio.duration > 0;
-    });
-    const duration = await page.$eval('li.call audio', (audio) => audio.duration);
+    await stripShowsLevels(page);
+    const duration = await playFromStrip(page, 'li.call', 0.6);
     // The record's length counts 8192 line bytes a second, the audio 8000 samples.
     assert.equal(Math.floor((duration * 8000) / 8192), length, `audio of ${duration} s for a length of ${length}`);
     await page.waitForSelector('li.call:not(.new)');
@@ -206,6 +368,7 @@ async function main() {
     await page.waitForSelector('li.call', { timeout: 70000 });
     assert.match(await page.$eval('li.call .caller', (el) => el.textContent), /0897654321/);
 
+    await searchTheList(page);
     await replaceWelcome(page, screenshots);
     await editAnsweringTimes(page, screenshots);
     await recordWelcomeByPhone(page, placeCall);

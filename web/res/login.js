@@ -18,7 +18,7 @@ async function login(event) {
   const body = new URLSearchParams({ password: document.getElementById('password').value });
   const response = await fetch('/api/login', { method: 'POST', body, credentials: 'same-origin' });
   if (response.ok) {
-    location.replace('/');
+    location.replace(`/${location.hash}`);  // a bookmarked search is kept
     return;
   }
   const reply = await response.json().catch(() => ({}));

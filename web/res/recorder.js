@@ -59,6 +59,12 @@ async function startRecording({ maxSeconds, maxBytes, onLevel }) {
   const obstacle = recordingObstacle();
   if (obstacle) throw new Error(obstacle);
   const context = new AudioContext();  // made while the owner's tap still counts, so it may run
+  // The capture's code is loaded before the microphone opens, so the first
+  // words spoken once the browser shows the microphone in use are kept.
+  await context.audioWorklet.addModule('/recorder-worklet.js').catch(() => {
+    context.close();
+    throw new Error('recordError.failed');
+  });
   const stream = await openMicrophone().catch((error) => {
     context.close();
     throw error;
@@ -71,7 +77,6 @@ async function startRecording({ maxSeconds, maxBytes, onLevel }) {
   const maxFrames = Math.min(Math.floor(maxSeconds * rate), Math.floor((maxBytes - WAV_HEADER_BYTES) / 2));
   let capture;
   try {
-    await context.audioWorklet.addModule('/recorder-worklet.js');
     await context.resume();
     capture = new AudioWorkletNode(context, 'pcm-capture', {
       numberOfOutputs: 0, channelCount: 1, channelCountMode: 'explicit', processorOptions: { maxFrames },
