@@ -25,6 +25,8 @@
 #include "engine/answer.h"
 #include "engine/call_log.h"
 #include "sip/jitter_buffer.h"
+#include "sip/nat_keepalive.h"
+#include "sip/public_address.h"
 #include "sip/rate_limit.h"
 #include "sip/sip_settings.h"
 #include "sip/telephone_events.h"
@@ -157,6 +159,12 @@ class SipLine final : public engine::LineDriver {
   std::string AccountUri() const;
   bool FromRegistrar(const struct sip_msg* msg) const;
 
+  // Behind a home router's NAT (nat_traversal.cpp).
+  void StartNatTraversal();
+  void OnPathLost(const std::string& why);
+  std::string MediaAddress() const;
+  void OpenMediaPath(Call& call);
+
   // Incoming calls (incoming_call.cpp).
   void OfferCall(const struct sip_msg* msg, std::unique_ptr<Call> call);
   void RingTick(int64_t now);
@@ -219,6 +227,8 @@ class SipLine final : public engine::LineDriver {
   bool stopping_ = false;
   bool sipExited_ = false;
   RateLimit refusals_;
+  std::unique_ptr<PathKeeper> pathKeeper_;
+  PublicAddress publicAddress_;
   std::unique_ptr<Call> call_;
   std::vector<std::unique_ptr<Call>> ended_;  // freed on the next tick, outside libre's handlers
 
