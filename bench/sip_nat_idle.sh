@@ -2,8 +2,8 @@
 # An idle SIP line behind a home router's NAT: parlavod registered at kamailio
 # through a router namespace that masquerades it (30 s UDP bindings), nothing
 # else happening. Prints, over the time measured, parlavod's CPU time and the
-# traffic on its network link (keep-alives and their answers, with Ethernet
-# and IP headers; ARP included), both per hour. Needs root (namespaces).
+# UDP traffic the router forwards for it (the keep-alives and their answers,
+# counted with their IP headers), both per hour. Needs root (namespaces).
 # usage: bench/sip_nat_idle.sh [--seconds N] [--interval S] [BIN_DIR]
 #   N: how long to measure (default 600, ten minutes; shorter runs are
 #   extrapolated to the hour), S: sip_keepalive_interval (default: its default)
@@ -44,9 +44,12 @@ ip netns exec "$router" sysctl -q -w net.ipv4.ip_forward=1 net.netfilter.nf_conn
   net.netfilter.nf_conntrack_udp_timeout_stream=30
 printf 'table ip nat {\n  chain postrouting {\n    type nat hook postrouting priority srcnat;\n    oifname "vo%s" masquerade\n  }\n}\n' \
   "$tag" | ip netns exec "$router" nft -f -
+ip netns exec "$router" nft "add table ip probe { chain forward { type filter hook forward priority filter; \
+  ip saddr 10.77.0.2 meta l4proto udp counter; ip daddr 10.77.0.2 meta l4proto udp counter; }; }"
 
 port=5090
 mkdir -p "$work/home" "$work/data" "$work/kamailio"
+chmod 700 "$work/data"
 ip netns exec "$wan" setsid kamailio -f docs/kamailio.cfg -DD -E -Y "$work/kamailio" -w "$work/kamailio" -m 32 -M 8 \
   -l "udp:198.18.77.2:$port" -A 'ACCOUNT="parlavo"' -A 'PASSWORD="secret"' >"$work/kamailio.log" 2>&1 &
 pids+=($!)
@@ -63,12 +66,14 @@ done
 grep -q "event: REGISTER user=parlavo" "$work/kamailio.log" || { echo "parlavod did not register" >&2; exit 1; }
 sleep 2
 
-link_counter() { ip netns exec "$home" cat "/sys/class/net/vh$tag/statistics/$1"; }
-counters() { echo "$(link_counter tx_bytes) $(link_counter rx_bytes) $(link_counter tx_packets) $(link_counter rx_packets)"; }
-read -r txb0 rxb0 txp0 rxp0 <<<"$(counters)"
+# Packets and bytes sent, then received: "tx_packets tx_bytes rx_packets rx_bytes".
+counters() {
+  ip netns exec "$router" nft list table ip probe | awk '/counter packets/ { for (i = 1; i < NF; i++) if ($i == "packets" || $i == "bytes") printf "%s ", $(i + 1) }'
+}
+read -r txp0 txb0 rxp0 rxb0 <<<"$(counters)"
 cpu0=$(cpu_ticks "$daemon")
 sleep "$seconds"
-read -r txb1 rxb1 txp1 rxp1 <<<"$(counters)"
+read -r txp1 txb1 rxp1 rxb1 <<<"$(counters)"
 cpu1=$(cpu_ticks "$daemon")
 registers=$(grep -c "event: REGISTER user=parlavo" "$work/kamailio.log")
 awk -v s="$seconds" -v cpu=$((cpu1 - cpu0)) -v t="$ticks" -v tb=$((txb1 - txb0)) -v rb=$((rxb1 - rxb0)) \

@@ -2,8 +2,9 @@
 // Inside the SIP back end: the one line (SipLine) shared by the line
 // operations and libre's thread (sip_line.cpp), registration
 // (registration.cpp), incoming calls (incoming_call.cpp), media: SDP, RTP
-// and the packet clock (media.cpp), DTMF (dtmf.cpp) and the callback call
-// (callback_call.cpp).
+// and the packet clock (media.cpp), DTMF (dtmf.cpp), the callback call
+// (callback_call.cpp) and the way through a home router's NAT
+// (nat_traversal.cpp with nat_keepalive.h and public_address.h).
 //
 // Threads: every libre object lives on the back end's thread, which runs
 // libre's loop (re_main). The engine's threads reach it only through the
