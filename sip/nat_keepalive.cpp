@@ -74,17 +74,20 @@ void PathKeeper::Stop() {
   tmr_cancel(timer_);
   request_ = static_cast<struct sip_request*>(mem_deref(request_));  // libre lets an unanswered one run out
   connection_ = static_cast<struct sip_keepalive*>(mem_deref(connection_));
+  awaiting_ = false;
   unanswered_ = 0;
 }
 
+// A keep-alive that could not even be sent counts as unanswered too.
 void PathKeeper::OnDue() {
-  if (request_) {
+  if (awaiting_) {
     request_ = static_cast<struct sip_request*>(mem_deref(request_));
     if (++unanswered_ >= kUnansweredForLoss) {
       handlers_.lost("the registrar answered none of the last " + std::to_string(unanswered_) + " keep-alives");
       return;
     }
   }
+  awaiting_ = true;
   SendOptions();
   tmr_start(timer_, uint64_t{intervalSeconds_} * 1000, DueHandler, this);
 }
@@ -98,6 +101,7 @@ void PathKeeper::SendOptions() {
 // registration's says that the registrar keeps a stale one.
 void PathKeeper::OnAnswer(int err, const struct sip_msg* msg) {
   if (err || !msg) return;  // counted when the next keep-alive is due
+  awaiting_ = false;
   unanswered_ = 0;
   const SeenAddress seen = SeenAddressOf(msg);
   if (seen == registered_) return;

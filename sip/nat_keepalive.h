@@ -74,6 +74,7 @@ class PathKeeper {
   struct sip_keepalive* connection_ = nullptr;  // TCP, TLS
   struct tmr* timer_ = nullptr;
   SeenAddress registered_;  // as the registrar saw the registration
+  bool awaiting_ = false;  // the last keep-alive has no answer yet
   int unanswered_ = 0;
   bool udp_ = false;
 };
