@@ -297,7 +297,8 @@ void SipLine::OnQueued(int id) {
       return BeginStop();
     case kQueueRegister:
       return Register();
-    case kQueueDropRegistration:  // a failed one, so that libre does not retry it on its own schedule
+    case kQueueDropRegistration:  // a failed one, so that libre does not retry it on its own schedule,
+      // or one whose path was lost (its removal is sent before the new registration)
       registration_ = static_cast<struct sipreg*>(mem_deref(registration_));
       if (pathKeeper_) pathKeeper_->Stop();
       return;
