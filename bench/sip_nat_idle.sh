@@ -22,7 +22,7 @@ bin="$(realpath "${1:-build/bin}")"
 source bench/lib.sh
 
 tag="b$$"
-home="pv-home-$tag" router="pv-rtr-$tag" wan="pv-wan-$tag"
+home="pvnat-home-$tag" router="pvnat-rtr-$tag" wan="pvnat-wan-$tag"
 remove_namespaces() {
   cleanup
   for ns in "$home" "$router" "$wan"; do ip netns delete "$ns" 2>/dev/null || true; done

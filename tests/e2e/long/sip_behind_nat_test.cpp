@@ -28,12 +28,26 @@ class NatNetwork {
     for (const std::string& name : made_) Run({"ip", "netns", "delete", name});
   }
 
-  std::string Home() const { return "pv-home-" + tag_; }
-  std::string Router() const { return "pv-rtr-" + tag_; }
-  std::string Wan() const { return "pv-wan-" + tag_; }
+  std::string Home() const { return "pvnat-home-" + tag_; }
+  std::string Router() const { return "pvnat-rtr-" + tag_; }
+  std::string Wan() const { return "pvnat-wan-" + tag_; }
+
+  // Namespaces of runs that were killed before they could remove them.
+  void RemoveLeftovers() {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator("/run/netns", error)) {
+      const std::string name = entry.path().filename().string();
+      const size_t dash = name.rfind('-');
+      if (!name.starts_with("pvnat-") || dash == std::string::npos) continue;
+      const std::string pid = name.substr(dash + 1);
+      if (pid.find_first_not_of("0123456789") == std::string::npos && !fs::exists("/proc/" + pid))
+        Run({"ip", "netns", "delete", name});
+    }
+  }
 
   // Empty when the network is up, else what failed.
   std::string Make() {
+    RemoveLeftovers();
     for (const std::string& name : {Home(), Router(), Wan()}) {
       if (!Run({"ip", "netns", "add", name})) return "ip netns add " + name + " failed: " + Errors();
       made_.push_back(name);
