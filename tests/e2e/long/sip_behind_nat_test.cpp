@@ -160,9 +160,10 @@ class SipBehindNatTest : public E2eTest {
       if (Which(program).empty()) GTEST_SKIP() << program << " is not installed (scripts/install-deps.sh installs it)";
     if (geteuid() != 0) GTEST_SKIP() << "the NAT test makes network namespaces and needs root";
     E2eTest::SetUp();
-    network_ = std::make_unique<NatNetwork>(root_.path());
-    if (const std::string problem = network_->Make(); !problem.empty())
+    auto network = std::make_unique<NatNetwork>(root_.path());  // removes what it made when skipped
+    if (const std::string problem = network->Make(); !problem.empty())
       GTEST_SKIP() << "network namespaces cannot be made here: " << problem;
+    network_ = std::move(network);
   }
   void TearDown() override {
     if (!network_) return;
