@@ -22,6 +22,7 @@ packages=(
   libre-dev  # the SIP line's stack
   # The SIP line's test peers: a registrar and proxy, and a SIP user agent.
   kamailio baresip-core
+  iproute2 nftables coturn  # the NAT test's home router (namespaces, masquerade) and STUN server
 )
 
 missing=()

@@ -149,6 +149,7 @@ void SipLine::RingTick(int64_t now) {
 void SipLine::Answer() {
   Call& call = *call_;
   struct mbuf* sdp = EncodeSdp(call, call.offerSent);
+  OpenMediaPath(call);
   const int err = sdp ? sipsess_answer(call.sess, 200, "OK", sdp, "") : ENOMEM;
   mem_deref(sdp);
   if (err) return EndCall();

@@ -36,7 +36,9 @@ bool SipLine::OpenMedia(Call& call) {
   if (sa_set_str(&local, localAddress_.c_str(), 0) != 0) return false;
   int err = rtp_listen(&call.rtp, IPPROTO_UDP, &local, settings_.rtpPortMin, settings_.rtpPortMax, true, RtpHandler,
                        RtcpHandler, this);
-  err = err ? err : sdp_session_alloc(&call.sdp, &local);
+  struct sa advertised = local;  // behind NAT, the address the far end can reach
+  if (sa_set_str(&advertised, MediaAddress().c_str(), 0) != 0) advertised = local;
+  err = err ? err : sdp_session_alloc(&call.sdp, &advertised);
   err = err ? err : sdp_media_add(&call.media, call.sdp, "audio", sa_port(rtp_local(call.rtp)), "RTP/AVP");
   err = err ? err : sdp_format_add(nullptr, call.media, false, "8", "PCMA", 8000, 1, nullptr, nullptr, nullptr, false, nullptr);
   err = err ? err : sdp_format_add(nullptr, call.media, false, "0", "PCMU", 8000, 1, nullptr, nullptr, nullptr, false, nullptr);

@@ -68,6 +68,7 @@ void SipLine::OnRegisterResponse(int err, const struct sip_msg* msg) {
       registrarAddresses_.push_back(source);
     registrationReported_ = false;
     retryMs_ = kFirstRetryMs;
+    if (pathKeeper_) pathKeeper_->Registered(msg);
     if (!registered_) {
       registered_ = true;
       const engine::LineReport report{"sip", AccountUri()};

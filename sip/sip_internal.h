@@ -2,8 +2,9 @@
 // Inside the SIP back end: the one line (SipLine) shared by the line
 // operations and libre's thread (sip_line.cpp), registration
 // (registration.cpp), incoming calls (incoming_call.cpp), media: SDP, RTP
-// and the packet clock (media.cpp), DTMF (dtmf.cpp) and the callback call
-// (callback_call.cpp).
+// and the packet clock (media.cpp), DTMF (dtmf.cpp), the callback call
+// (callback_call.cpp) and the way through a home router's NAT
+// (nat_traversal.cpp with nat_keepalive.h and public_address.h).
 //
 // Threads: every libre object lives on the back end's thread, which runs
 // libre's loop (re_main). The engine's threads reach it only through the
@@ -25,6 +26,8 @@
 #include "engine/answer.h"
 #include "engine/call_log.h"
 #include "sip/jitter_buffer.h"
+#include "sip/nat_keepalive.h"
+#include "sip/public_address.h"
 #include "sip/rate_limit.h"
 #include "sip/sip_settings.h"
 #include "sip/telephone_events.h"
@@ -157,6 +160,12 @@ class SipLine final : public engine::LineDriver {
   std::string AccountUri() const;
   bool FromRegistrar(const struct sip_msg* msg) const;
 
+  // Behind a home router's NAT (nat_traversal.cpp).
+  void StartNatTraversal();
+  void OnPathLost(const std::string& why);
+  std::string MediaAddress() const;
+  void OpenMediaPath(Call& call);
+
   // Incoming calls (incoming_call.cpp).
   void OfferCall(const struct sip_msg* msg, std::unique_ptr<Call> call);
   void RingTick(int64_t now);
@@ -218,6 +227,8 @@ class SipLine final : public engine::LineDriver {
   bool stopping_ = false;
   bool sipExited_ = false;
   RateLimit refusals_;
+  std::unique_ptr<PathKeeper> pathKeeper_;
+  PublicAddress publicAddress_;
   std::unique_ptr<Call> call_;
   std::vector<std::unique_ptr<Call>> ended_;  // freed on the next tick, outside libre's handlers
 

@@ -236,6 +236,7 @@ std::string SipLine::Setup() {
       sip_listen(&strayResponses_, sip_, false, SwallowStrayResponse, this) != 0 ||
       sipsess_listen(&sessionSocket_, sip_, 32, ConnectHandler, this) != 0)
     return p + "the SIP stack could not listen.";
+  StartNatTraversal();
   Register();
   return {};
 }
@@ -294,8 +295,10 @@ void SipLine::OnQueued(int id) {
       return BeginStop();
     case kQueueRegister:
       return Register();
-    case kQueueDropRegistration:  // a failed one, so that libre does not retry it on its own schedule
+    case kQueueDropRegistration:  // a failed one, so that libre does not retry it on its own schedule,
+      // or one whose path was lost (its removal is sent before the new registration)
       registration_ = static_cast<struct sipreg*>(mem_deref(registration_));
+      if (pathKeeper_) pathKeeper_->Stop();
       return;
     default:
       return;
@@ -334,6 +337,8 @@ void SipLine::BeginStop() {
   tmr_cancel(tickTimer_);
   retryThread_.request_stop();
   registration_ = static_cast<struct sipreg*>(mem_deref(registration_));  // unregisters
+  pathKeeper_.reset();
+  publicAddress_.Stop();
   sessionSocket_ = static_cast<struct sipsess_sock*>(mem_deref(sessionSocket_));
   listener_ = static_cast<struct sip_lsnr*>(mem_deref(listener_));
   strayResponses_ = static_cast<struct sip_lsnr*>(mem_deref(strayResponses_));
@@ -355,6 +360,8 @@ void SipLine::Teardown() {
   ended_.clear();
   call_.reset();
   registration_ = static_cast<struct sipreg*>(mem_deref(registration_));
+  pathKeeper_.reset();
+  publicAddress_.Stop();
   sessionSocket_ = static_cast<struct sipsess_sock*>(mem_deref(sessionSocket_));
   listener_ = static_cast<struct sip_lsnr*>(mem_deref(listener_));
   strayResponses_ = static_cast<struct sip_lsnr*>(mem_deref(strayResponses_));

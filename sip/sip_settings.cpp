@@ -55,6 +55,8 @@ SipSettings ReadSipSettings(std::string& problem, std::string& passwordProblem) 
   s.countryCode = Trimmed(CfgRead(keys::kSipCountryCode));
   s.allowDirectCalls = CfgRead(keys::kSipAllowDirectCalls) != 0;
   s.mediaTimeoutSeconds = config::PeriodAtLeast(CfgRead(keys::kSipMediaTimeout), 2);
+  s.keepaliveSeconds = static_cast<uint32_t>(std::max(CfgRead(keys::kSipKeepaliveInterval), 0));
+  s.stunServer = Trimmed(CfgRead(keys::kSipStunServer));
   problem = CheckSettings(s, localPort, rtpMin, rtpMax);
   if (!problem.empty()) return s;
   s.localPort = static_cast<uint16_t>(localPort);

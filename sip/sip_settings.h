@@ -27,6 +27,8 @@ struct SipSettings {
   std::string countryCode;
   bool allowDirectCalls = false;
   int mediaTimeoutSeconds = 20;
+  uint32_t keepaliveSeconds = 20;  // 0: no keep-alives
+  std::string stunServer;          // host[:port]; empty: the address the registrar saw
   std::string password;  // from sip.pwd
 };
 

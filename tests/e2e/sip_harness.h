@@ -91,13 +91,13 @@ inline std::string Which(const std::string& program) {
   return "";
 }
 
-// True when something holds `port` on 127.0.0.1 (SOCK_DGRAM or SOCK_STREAM).
-inline bool PortTaken(int type, int port) {
+// True when something holds `port` on `address` (SOCK_DGRAM or SOCK_STREAM).
+inline bool PortTaken(int type, int port, const std::string& address = "127.0.0.1") {
   const int fd = socket(AF_INET, type, 0);
   sockaddr_in a{};
   a.sin_family = AF_INET;
   a.sin_port = htons(static_cast<uint16_t>(port));
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  inet_pton(AF_INET, address.c_str(), &a.sin_addr);
   const bool taken = bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0;
   close(fd);
   return taken;
@@ -113,7 +113,8 @@ bool WaitUntil(Pred pred, std::chrono::milliseconds limit) {
   return true;
 }
 
-// kamailio as registrar and proxy on UDP and TCP of one port, with the
+// kamailio as registrar and proxy on UDP and TCP of one port of `address`
+// (127.0.0.1 unless a test's own network has another), with the
 // configuration that docs/kamailio.cfg shows to users.
 class Kamailio {
  public:
@@ -122,7 +123,8 @@ class Kamailio {
     return (fs::path(source ? source : ".") / "docs/kamailio.cfg").string();
   }
 
-  Kamailio(const fs::path& dir, std::string accountUser) : dir_(dir), accountUser_(std::move(accountUser)) {}
+  Kamailio(const fs::path& dir, std::string accountUser, std::string address = "127.0.0.1")
+      : dir_(dir), accountUser_(std::move(accountUser)), address_(std::move(address)) {}
   ~Kamailio() { Stop(); }
 
   // Starts on `port` (0: a free one), granting registrations of at most
@@ -130,14 +132,15 @@ class Kamailio {
   bool Start(const std::string& password = kSipPassword, int port = 0, int maxExpires = 3600) {
     port_ = port ? port : FreePort();
     fs::create_directories(dir_);
-    const std::string listen = "127.0.0.1:" + std::to_string(port_);
+    const std::string listen = address_ + ":" + std::to_string(port_);
     // In a session of its own (setsid), so that Stop reaches every worker.
     process_ = Child({Which("setsid"), Which("kamailio"), "-f", ConfigFile(), "-DD", "-E", "-Y", dir_.string(), "-w", dir_.string(), "-m",
                       "32", "-M", "8", "-l", "udp:" + listen, "-l", "tcp:" + listen, "-A",
                       "ACCOUNT=\"" + accountUser_ + "\"", "-A", "PASSWORD=\"" + password + "\"", "-A",
                       "MAX_EXPIRES=" + std::to_string(maxExpires)},
                      dir_ / "kamailio", dir_.string());
-    return WaitUntil([&] { return PortTaken(SOCK_DGRAM, port_) && PortTaken(SOCK_STREAM, port_); }, 10s);
+    return WaitUntil([&] { return PortTaken(SOCK_DGRAM, port_, address_) && PortTaken(SOCK_STREAM, port_, address_); },
+                     10s);
   }
   // Ends it with all its workers (some outlive the main process), and waits
   // until the port is free again.
@@ -147,11 +150,11 @@ class Kamailio {
     process_.Kill(SIGTERM);
     process_.WaitExit(5s);
     kill(-group, SIGKILL);
-    WaitUntil([&] { return !PortTaken(SOCK_DGRAM, port_) && !PortTaken(SOCK_STREAM, port_); }, 5s);
+    WaitUntil([&] { return !PortTaken(SOCK_DGRAM, port_, address_) && !PortTaken(SOCK_STREAM, port_, address_); }, 5s);
   }
 
   int Port() const { return port_; }
-  std::string Uri() const { return "sip:127.0.0.1:" + std::to_string(port_); }
+  std::string Uri() const { return "sip:" + address_ + ":" + std::to_string(port_); }
   std::string Log() const { return ReadAll(dir_ / "kamailio.err"); }
   // The event lines of the log that begin with `what` ("REGISTER", ...).
   std::vector<std::string> Events(const std::string& what) const {
@@ -167,6 +170,7 @@ class Kamailio {
  private:
   fs::path dir_;
   std::string accountUser_;
+  std::string address_;
   int port_ = 0;
   Child process_;
 };

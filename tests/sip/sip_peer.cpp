@@ -133,7 +133,8 @@ std::optional<std::string> SipPeer::ReceiveSip(std::chrono::milliseconds timeout
 void SipPeer::Answer(const std::string& request) {
   const bool refused = request.starts_with("REGISTER") && registerAnswer != 200;
   std::string response = refused ? "SIP/2.0 " + std::to_string(registerAnswer) + " Refused\r\n" : "SIP/2.0 200 OK\r\n";
-  for (const char* name : {"Via", "From", "To", "Call-ID", "CSeq"})
+  response += "Via: " + Header(request, "Via") + (viaReceived.empty() ? "" : ";received=" + viaReceived) + "\r\n";
+  for (const char* name : {"From", "To", "Call-ID", "CSeq"})
     response += std::string(name) + ": " + Header(request, name) + "\r\n";
   if (request.starts_with("REGISTER") && !refused) response += "Contact: " + Header(request, "Contact") + ";expires=600\r\n";
   SendRaw(response + "Content-Length: 0\r\n\r\n");

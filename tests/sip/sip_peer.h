@@ -38,6 +38,8 @@ class SipPeer {
   std::string requestUser = "parlavo";
   // The answer to REGISTER: 200, or a refusal such as 403.
   int registerAnswer = 200;
+  // When set, answers add it to the Via as `received`: the back end stands behind a NAT.
+  std::string viaReceived;
 
   // Sends a request or raw bytes to the back end's SIP port.
   void SendRaw(const std::string& bytes);
