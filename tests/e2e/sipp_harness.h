@@ -14,6 +14,7 @@
 // Scenarios that carry media (rtp_stream, play_pcap_audio) run the same way;
 // their files and ports come through `keys` and `extraArgs`.
 
+#include <algorithm>
 #include <charconv>
 
 #include "tests/e2e/sip_harness.h"
@@ -28,7 +29,7 @@ inline fs::path SippScenarios() {
 
 struct SippOptions {
   fs::path scenario;                          // the XML scenario file
-  std::string target;                         // "host:port" the requests go to
+  std::string target;                         // "host:port" the requests go to (none: SIPp only answers)
   std::string service;                        // -s: the user part of the Request-URI
   int calls = 1;                              // -m: calls to place (or take) in all
   double rate = 10;                           // -r: new calls a second
@@ -90,7 +91,7 @@ class Sipp {
     if (options_.concurrency > 0) argv.insert(argv.end(), {"-l", std::to_string(options_.concurrency)});
     for (const auto& [key, value] : options_.keys) argv.insert(argv.end(), {"-key", key, value});
     argv.insert(argv.end(), options_.extraArgs.begin(), options_.extraArgs.end());
-    argv.push_back(options_.target);
+    if (!options_.target.empty()) argv.push_back(options_.target);
     process_ = Child(argv, dir_ / "sipp", dir_.string());
     return process_.Running();
   }
@@ -108,8 +109,24 @@ class Sipp {
       if (fields.size() >= 2 && !fields[1].empty() && std::isdigit(static_cast<unsigned char>(fields[1][0])))
         result.responseTimesMs.push_back(std::atof(fields[1].c_str()));
     }
-    result.logLines = Lines(ReadAll(Record("_logs.log")));
+    result.logLines = LogLines();
     return result;
+  }
+
+  // One of SIPp's records as written so far ("_messages.log" of -trace_msg, ...).
+  std::string RecordText(const std::string& suffix) const { return ReadAll(Record(suffix)); }
+  // The lines the scenario's <log> actions have written so far.
+  std::vector<std::string> LogLines() const { return Lines(RecordText("_logs.log")); }
+  // Waits until `count` log lines begin with `prefix`; false after `limit`.
+  bool WaitForLog(const std::string& prefix, size_t count, std::chrono::milliseconds limit) const {
+    return WaitUntil(
+        [&] {
+          const auto lines = LogLines();
+          return static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+                   return line.starts_with(prefix);
+                 })) >= count;
+        },
+        limit);
   }
 
   pid_t Pid() const { return process_.Pid(); }
@@ -134,6 +151,7 @@ class Sipp {
   // SIPp's record "<scenario>_<pid><suffix>" in the run directory.
   fs::path Record(const std::string& suffix) const {
     const std::string stem = options_.scenario.stem().string() + "_";
+    if (!fs::exists(dir_)) return {};
     for (const auto& entry : fs::directory_iterator(dir_)) {
       const std::string name = entry.path().filename().string();
       if (name.starts_with(stem) && name.ends_with(suffix)) return entry.path();
