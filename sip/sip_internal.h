@@ -25,6 +25,7 @@
 #include "engine/answer.h"
 #include "engine/call_log.h"
 #include "sip/jitter_buffer.h"
+#include "sip/message_lamp.h"
 #include "sip/rate_limit.h"
 #include "sip/sip_settings.h"
 #include "sip/telephone_events.h"
@@ -141,6 +142,7 @@ class SipLine final : public engine::LineDriver {
   void Run(std::promise<std::string> started);
   std::string Setup();
   std::string AddTransport();
+  std::string StartMessageLamp();
   void BeginStop();
   void Teardown();
   void Post(int id);
@@ -219,6 +221,7 @@ class SipLine final : public engine::LineDriver {
   bool stopping_ = false;
   bool sipExited_ = false;
   RateLimit refusals_;
+  std::unique_ptr<MessageLamp> lamp_;
   std::unique_ptr<Call> call_;
   std::vector<std::unique_ptr<Call>> ended_;  // freed on the next tick, outside libre's handlers
 
