@@ -18,6 +18,32 @@ double Percentile(std::vector<double> values, double p) {
   return values.empty() ? 0 : values[static_cast<size_t>(p * static_cast<double>(values.size() - 1))];
 }
 
+// Per call, in ms, by the final answer's code: from the first sending of
+// its INVITE to the first final answer to it (SIPp's own response times are
+// whole milliseconds).
+std::map<int, std::vector<double>> InviteToFinalAnswer(const std::string& trace) {
+  std::map<std::string, double> invited;
+  std::map<std::string, std::pair<double, int>> answered;
+  for (const auto& message : parlavo::e2e::TracedMessages(trace)) {
+    const std::string callId = message.Header("Call-ID");
+    if (message.sent && message.FirstLine().starts_with("INVITE ")) {
+      invited.emplace(callId, message.at);
+    } else if (!message.sent && message.FirstLine().starts_with("SIP/2.0 ") &&
+               message.Header("CSeq").ends_with("INVITE") && std::atoi(message.FirstLine().c_str() + 8) >= 200) {
+      answered.emplace(callId, std::pair(message.at, std::atoi(message.FirstLine().c_str() + 8)));
+    }
+  }
+  std::map<int, std::vector<double>> delays;
+  for (const auto& [callId, answer] : answered)
+    if (invited.contains(callId)) delays[answer.second].push_back((answer.first - invited[callId]) * 1000);
+  return delays;
+}
+
+void PrintTimes(const char* what, const std::vector<double>& delays) {
+  std::printf("%s: %zu, p50 %.3f ms, p99 %.3f ms, max %.3f ms\n", what, delays.size(), Percentile(delays, 0.5),
+              Percentile(delays, 0.99), Percentile(delays, 1));
+}
+
 class Bench : public parlavo::e2e::SipFloodTest {
  public:
   void TestBody() override {}
@@ -26,11 +52,14 @@ class Bench : public parlavo::e2e::SipFloodTest {
     return !IsSkipped() && !HasFatalFailure();
   }
   void Run(int invites, double rate) {
-    const Flood flood = RunFlood(invites, rate);
+    const Flood flood = RunFlood(invites, rate, {"-trace_msg"});
     const SippResult& calls = flood.calls;
-    std::printf("INVITE to final answer over %zu INVITEs at %.0f/s: p50 %.2f ms, p99 %.2f ms, max %.2f ms\n",
-                calls.responseTimesMs.size(), rate, Percentile(calls.responseTimesMs, 0.5),
-                Percentile(calls.responseTimesMs, 0.99), Percentile(calls.responseTimesMs, 1));
+    const auto byCode = InviteToFinalAnswer(flood.callTrace);
+    std::vector<double> all;
+    for (const auto& [code, delays] : byCode) all.insert(all.end(), delays.begin(), delays.end());
+    std::printf("INVITE to final answer at %.0f INVITEs a second through kamailio\n", rate);
+    PrintTimes("  all INVITEs", all);
+    for (const auto& [code, delays] : byCode) PrintTimes(("  answered " + std::to_string(code)).c_str(), delays);
     // A 200 answers the INVITE or the BYE of an answered call: the answered calls are counted from SIPp's log.
     std::printf("final answers: 200 x%zu", Answered(calls).size());
     for (const char* code : {"403", "404", "408", "480", "486", "487", "488", "500", "503"})

@@ -1,9 +1,11 @@
 // The message lamp's NOTIFY delay after a stored call: parlavod registered
-// at kamailio, SIPp subscribed as a phone (tests/e2e/sipp/mwi_subscriber.xml,
-// its messages traced with their times), baresip calls that leave a message.
-// For each call: the time from its record (CALLnnnn.IDX, as the engine
-// writes it when the call is stored) to the NOTIFY's arrival at the phone.
-// Needs kamailio, baresip, sipp and the built parlavod; asserts nothing.
+// at kamailio, SIPp subscribed to it directly as a phone
+// (tests/e2e/sipp/mwi_subscriber.xml, its messages traced with their
+// times), baresip calls that leave a message. For each call: the time from
+// its record (CALLnnnn.IDX, as the engine writes it when the call is
+// stored; file times follow the kernel's coarse clock, a few ms) to the
+// NOTIFY's arrival at the phone. Needs kamailio, baresip, sipp and the
+// built parlavod; asserts nothing.
 
 #include <sys/stat.h>
 
@@ -20,23 +22,11 @@ double Percentile(std::vector<double> values, double p) {
   return values.empty() ? 0 : values[static_cast<size_t>(p * static_cast<double>(values.size() - 1))];
 }
 
-// When each NOTIFY arrived, in seconds since the epoch, from SIPp's message
-// trace: a line of dashes ending in the time, then "... message received",
-// then the request line.
+// When each NOTIFY arrived at the phone, in seconds since the epoch.
 std::vector<double> NotifyArrivals(const std::string& trace) {
   std::vector<double> arrivals;
-  double at = 0;
-  bool received = false;
-  for (const auto& line : Lines(trace)) {
-    if (line.starts_with("-----")) {
-      at = std::atof(line.substr(line.find_last_of(" \t") + 1).c_str());
-      received = false;
-    } else if (line.find("message received") != std::string::npos) {
-      received = true;
-    } else if (received && line.starts_with("NOTIFY ")) {
-      arrivals.push_back(at);
-    }
-  }
+  for (const auto& message : TracedMessages(trace))
+    if (!message.sent && message.FirstLine().starts_with("NOTIFY ")) arrivals.push_back(message.at);
   return arrivals;
 }
 
@@ -58,10 +48,13 @@ class Bench : public SipE2eTest {
     // One heard message already stored: the subscriber ends its subscription
     // when the store is empty, which is at the end.
     WriteData("CALL0001.IDX", "0401234\n01.01.2026\n10:00:00\n3\n1234567\nCALL0001.WAV\n1\n0\n0401234\n");
+    // The phone subscribes directly, as in the lamp's test.
+    const int linePort = FreePort();
+    Config({{"sip_local_port", std::to_string(linePort)}, {"sip_allow_direct_calls", "1"}});
     StartRegistered();
     SippOptions options;
     options.scenario = SippScenarios() / "mwi_subscriber.xml";
-    options.target = "127.0.0.1:" + std::to_string(proxy_->Port());
+    options.target = "127.0.0.1:" + std::to_string(linePort);
     options.service = kAccount;
     options.extraArgs = {"-au", kAccount, "-ap", kSipPassword, "-trace_msg"};
     Sipp phone(root_.path() / "sipp-phone", options);

@@ -19,6 +19,7 @@ class SipFloodTest : public SipE2eTest {
   struct Flood {
     SippResult calls;
     SippResult scan;
+    std::string callTrace;  // SIPp's message trace of the calls, when asked for with -trace_msg
     long residentBeforeKb = 0;
     long residentAfterKb = 0;
     size_t registrations = 0;  // the line's renewals during the flood
@@ -29,13 +30,14 @@ class SipFloodTest : public SipE2eTest {
     if (IsSkipped()) return;
     if (Which("sipp").empty()) GTEST_SKIP() << "sipp is not installed (scripts/install-deps.sh installs sip-tester)";
     proxy_->Stop();
-    ASSERT_TRUE(proxy_->Start(kSipPassword, proxy_->Port(), 4));
+    ASSERT_TRUE(proxy_->Start(kSipPassword, proxy_->Port(), 10));
     linePort_ = FreePort();
     Config({{"sip_local_port", std::to_string(linePort_)}});
     StartRegistered();
   }
 
-  Flood RunFlood(int invites, double rate) {
+  // `floodOptions`: further options of the SIPp that places the calls.
+  Flood RunFlood(int invites, double rate, const std::vector<std::string>& floodOptions = {}) {
     Flood flood;
     const std::string registrations = "REGISTER user=" + std::string(kAccount);
     const size_t registrationsBefore = proxy_->Events(registrations).size();
@@ -55,6 +57,7 @@ class SipFloodTest : public SipE2eTest {
     calling.rate = rate;
     calling.keys = {{"caller", kFloodCallers}};
     calling.extraArgs = {"-d", std::to_string(kHoldMs)};
+    calling.extraArgs.insert(calling.extraArgs.end(), floodOptions.begin(), floodOptions.end());
     Sipp scan(root_.path() / "sipp-scan", scanning);
     Sipp calls(root_.path() / "sipp-flood", calling);
     EXPECT_TRUE(scan.Start());
@@ -62,6 +65,7 @@ class SipFloodTest : public SipE2eTest {
     const auto limit = std::chrono::milliseconds(static_cast<long>(invites / rate * 1000)) + 60s;
     flood.calls = calls.Wait(limit);
     flood.scan = scan.Wait(limit);
+    flood.callTrace = calls.RecordText("_messages.log");
     flood.registrations = proxy_->Events(registrations).size() - registrationsBefore;
     flood.residentAfterKb = ResidentKb(daemon_.Pid());
     return flood;

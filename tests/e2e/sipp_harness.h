@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
+#include <ctime>
 
 #include "tests/e2e/sip_harness.h"
 
@@ -163,6 +165,54 @@ class Sipp {
   SippOptions options_;
   Child process_;
 };
+
+// One message of SIPp's message trace (-trace_msg).
+struct TracedMessage {
+  double at = 0;  // seconds since the epoch
+  bool sent = false;
+  std::string text;  // the SIP message, lines ended by "\n"
+
+  // The value of `header` ("Call-ID"), "" when absent.
+  std::string Header(const std::string& header) const {
+    for (const auto& line : Lines(text))
+      if (line.size() > header.size() && line.compare(0, header.size(), header) == 0 && line[header.size()] == ':')
+        return line.substr(line.find_first_not_of(' ', header.size() + 1));
+    return "";
+  }
+  std::string FirstLine() const { return text.substr(0, text.find('\n')); }
+};
+
+// The messages of a trace: each follows a line of dashes ending in the local
+// date and time ("2026-12-17 09:24:07.397191") and a line "... message sent
+// (n bytes):" or "... message received [n] bytes :".
+inline std::vector<TracedMessage> TracedMessages(const std::string& trace) {
+  std::vector<TracedMessage> messages;
+  for (std::string line : Lines(trace)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.starts_with("-----")) {
+      std::tm local{};
+      int year = 0, month = 0, day = 0, hour = 0, minute = 0;
+      double second = 0;
+      const size_t start = line.find_first_not_of("- ");
+      if (start == std::string::npos ||
+          std::sscanf(line.c_str() + start, "%d-%d-%d %d:%d:%lf", &year, &month, &day, &hour, &minute, &second) != 6)
+        continue;
+      local.tm_year = year - 1900;
+      local.tm_mon = month - 1;
+      local.tm_mday = day;
+      local.tm_hour = hour;
+      local.tm_min = minute;
+      local.tm_isdst = -1;
+      messages.push_back({static_cast<double>(std::mktime(&local)) + second, false, ""});
+    } else if (!messages.empty() && messages.back().text.empty() && line.find(" message ") != std::string::npos &&
+               line.find("bytes") != std::string::npos) {
+      messages.back().sent = line.find("message sent") != std::string::npos;
+    } else if (!messages.empty() && !(line.empty() && messages.back().text.empty())) {
+      messages.back().text += line + "\n";
+    }
+  }
+  return messages;
+}
 
 // The resident memory of a process in kB (VmRSS of /proc/PID/status; 0 when gone).
 inline long ResidentKb(pid_t pid) {
