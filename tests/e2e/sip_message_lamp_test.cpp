@@ -126,5 +126,39 @@ TEST_F(SipMessageLampTest, SubscriberWithoutTheAccountsCredentialsGetsNoSubscrip
   EXPECT_TRUE(result.logLines.empty()) << "no NOTIFY for a stranger";
 }
 
+// baresip's mwi module on a phone that shares the account: registered with
+// a lower q, so that the proxy offers its SUBSCRIBE to the line first, it
+// answers the challenge with the account's credentials and shows the lamp.
+TEST_F(SipMessageLampTest, BaresipSharingTheAccountShowsTheLamp) {
+  StartRegistered();
+  const fs::path dir = root_.path() / "baresip-phone";
+  fs::create_directories(dir);
+  std::ofstream(dir / "voice.wav", std::ios::binary) << WavOfLineBytes(NoiseBytes(1, 1));
+  Baresip::Options options{kAccount, "127.0.0.1:" + std::to_string(proxy_->Port()), (dir / "voice.wav").string(),
+                           true};
+  options.accountParams = ";regq=0.1";
+  options.messageLamp = true;
+  agents_.push_back(std::make_unique<Baresip>(dir, options));
+  Baresip& phone = *agents_.back();
+  ASSERT_TRUE(phone.Start()) << phone.Output();
+  // The event's JSON text of the NOTIFY's body, "/" written as "\/".
+  const auto summary = [&](std::chrono::milliseconds limit) {
+    std::string body = phone.WaitEvent("MWI_NOTIFY", limit).value_or("");
+    std::erase(body, '\\');
+    return body;
+  };
+  const std::string dark = summary(20s);
+  EXPECT_NE(std::string::npos, dark.find("Messages-Waiting: no")) << dark << phone.Output() << Output("parlavod.err");
+  EXPECT_NE(std::string::npos, dark.find("Voice-Message: 0/0")) << dark;
+
+  Baresip& caller = Agent("0301234", NoiseBytes(3, 43));
+  caller.Dial(At("1234567"));
+  ASSERT_TRUE(caller.WaitEvent("CALL_ESTABLISHED", 10s)) << Output("parlavod.err");
+  ASSERT_TRUE(caller.WaitEvent("CALL_CLOSED", 15s));
+  const std::string lit = summary(15s);
+  EXPECT_NE(std::string::npos, lit.find("Messages-Waiting: yes")) << lit;
+  EXPECT_NE(std::string::npos, lit.find("Voice-Message: 1/0")) << lit;
+}
+
 }  // namespace
 }  // namespace parlavo::e2e
