@@ -190,7 +190,7 @@ class Baresip {
     std::string codecs = "pcma";    // audio codecs offered
     std::string password = kSipPassword;
     std::string address = "127.0.0.1";  // another loopback address is another host
-    std::string accountParams;          // further parameters of the account (";regq=0.1")
+    std::string accountParams{};        // further parameters of the account (";regq=0.1")
     bool messageLamp = false;           // subscribes to its account's message-summary (module mwi)
   };
 
