@@ -158,6 +158,7 @@ inline constexpr IntKey kSipAllowDirectCalls{"sip_allow_direct_calls", 0};  // 1
 inline constexpr IntKey kSipMediaTimeout{"sip_media_timeout", 20};   // seconds without RTP that end a call
 inline constexpr IntKey kSipKeepaliveInterval{"sip_keepalive_interval", 20};  // seconds between keep-alives; 0: none
 inline constexpr TextKey kSipStunServer{"sip_stun_server", ""};      // host[:port] that tells our public address
+inline constexpr TextKey kSipMwiNotify{"sip_mwi_notify", ""};  // phones NOTIFYed of the message count unsubscribed
 
 // The settings dialog shows these int keys as text (defaults "5", "300", "10").
 inline constexpr TextKey kDefaultAnswerDelayText{"default_answer_delay", "5"};

@@ -23,6 +23,7 @@ packages=(
   # The SIP line's test peers: a registrar and proxy, and a SIP user agent.
   kamailio baresip-core
   iproute2 nftables coturn  # the NAT test's home router (namespaces, masquerade) and STUN server
+  sip-tester  # SIPp: floods of calls and scripted phones
 )
 
 missing=()

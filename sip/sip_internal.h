@@ -28,6 +28,7 @@
 #include "sip/jitter_buffer.h"
 #include "sip/nat_keepalive.h"
 #include "sip/public_address.h"
+#include "sip/message_lamp.h"
 #include "sip/rate_limit.h"
 #include "sip/sip_settings.h"
 #include "sip/telephone_events.h"
@@ -144,6 +145,7 @@ class SipLine final : public engine::LineDriver {
   void Run(std::promise<std::string> started);
   std::string Setup();
   std::string AddTransport();
+  std::string StartMessageLamp();
   void BeginStop();
   void Teardown();
   void Post(int id);
@@ -229,6 +231,7 @@ class SipLine final : public engine::LineDriver {
   RateLimit refusals_;
   std::unique_ptr<PathKeeper> pathKeeper_;
   PublicAddress publicAddress_;
+  std::unique_ptr<MessageLamp> lamp_;
   std::unique_ptr<Call> call_;
   std::vector<std::unique_ptr<Call>> ended_;  // freed on the next tick, outside libre's handlers
 

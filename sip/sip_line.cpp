@@ -237,6 +237,7 @@ std::string SipLine::Setup() {
       sipsess_listen(&sessionSocket_, sip_, 32, ConnectHandler, this) != 0)
     return p + "the SIP stack could not listen.";
   StartNatTraversal();
+  if (std::string error = StartMessageLamp(); !error.empty()) return error;
   Register();
   return {};
 }
@@ -247,6 +248,15 @@ void SipLine::GuardAgainstJunk(const struct sip_msg* msg) {
   if (junkGuard_ || !msg || msg->tp != SIP_TRANSP_UDP || !msg->sock) return;
   udp_register_helper(&junkGuard_, static_cast<struct udp_sock*>(msg->sock), 0, SendUnchanged, DropUndecodable,
                       nullptr);
+}
+
+std::string SipLine::StartMessageLamp() {
+  lamp_ = std::make_unique<MessageLamp>(
+      sip_, LampAccount{settings_.user, AccountUri(), settings_.authUser, settings_.password, settings_.outboundProxy});
+  std::string warning;
+  std::string error = lamp_->Start(warning);
+  if (!warning.empty()) RaiseText(engine::EV_WARNING, warning);
+  return error;
 }
 
 std::string SipLine::AddTransport() {
@@ -336,6 +346,7 @@ void SipLine::BeginStop() {
   callbackAtMs_ = -1;
   tmr_cancel(tickTimer_);
   retryThread_.request_stop();
+  if (lamp_) lamp_->Stop();
   registration_ = static_cast<struct sipreg*>(mem_deref(registration_));  // unregisters
   pathKeeper_.reset();
   publicAddress_.Stop();
@@ -359,6 +370,7 @@ void SipLine::Teardown() {
   }
   ended_.clear();
   call_.reset();
+  lamp_.reset();
   registration_ = static_cast<struct sipreg*>(mem_deref(registration_));
   pathKeeper_.reset();
   publicAddress_.Stop();

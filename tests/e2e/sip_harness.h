@@ -194,6 +194,8 @@ class Baresip {
     std::string codecs = "pcma";    // audio codecs offered
     std::string password = kSipPassword;
     std::string address = "127.0.0.1";  // another loopback address is another host
+    std::string accountParams{};        // further parameters of the account (";regq=0.1")
+    bool messageLamp = false;           // subscribes to its account's message-summary (module mwi)
   };
 
   Baresip(const fs::path& dir, Options options) : dir_(dir), options_(std::move(options)) {}
@@ -214,11 +216,13 @@ class Baresip {
                                    << "module g711.so\nmodule g722.so\nmodule aufile.so\nmodule aubridge.so\n"
                                    << "module sndfile.so\nmodule_tmp account.so\n"
                                    << "module_app menu.so\nmodule_app ctrl_tcp.so\n"
+                                   << (options_.messageLamp ? "module_app mwi.so\n" : "")
                                    << "ctrl_tcp_listen 127.0.0.1:" << controlPort_ << "\n"
                                    << "snd_path " << (dir_ / "rec").string() << "\n";
     std::ofstream(dir_ / "accounts") << "<sip:" << options_.user << "@" << options_.registrar
                                      << ">;auth_pass=" << options_.password << ";audio_codecs=" << options_.codecs
-                                     << (options_.registers ? ";answermode=auto;regint=60" : ";regint=0") << "\n";
+                                     << (options_.registers ? ";answermode=auto;regint=60" : ";regint=0")
+                                     << (options_.messageLamp ? ";mwi=yes" : "") << options_.accountParams << "\n";
     process_ = Child({Which("baresip"), "-f", dir_.string()}, dir_ / "baresip", dir_.string());
     if (!WaitUntil([&] { return Connect(); }, 10s)) return false;
     reader_ = std::thread([this] { Read(); });
