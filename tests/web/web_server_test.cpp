@@ -292,6 +292,42 @@ TEST_F(WebFixture, CallListIsNewestFirstInPages) {
     EXPECT_EQ(Status(client.Get(std::string("/api/calls?") + query, {{"Cookie", login.cookie}})), 400) << query;
 }
 
+// The list's search: the matches are counted and paged, the query echoed;
+// each call carries its level strip once made, a call without a message an empty one.
+TEST_F(WebFixture, CallListSearchesAndCarriesStrips) {
+  for (const auto& [number, caller] : {std::pair{1, "Jürgen Müller"}, {2, "MUELLER GmbH"}, {3, "Anna Schmidt"}}) {
+    engine::CallRecord r = AddCall(number, number, 9, number == 3 ? 0 : 5, 0, number == 1 ? 16004 : 0);
+    r.caller = caller;
+    ASSERT_EQ(engine::WriteCallRecord(r), 1);
+  }
+  const Login login = LogIn();
+  auto client = Client();
+  const auto list = [&](const std::string& query) {
+    auto res = client.Get("/api/calls?per=1&" + query, {{"Cookie", login.cookie}});
+    return res && res->status == 200 ? res->body : "status " + std::to_string(Status(res));
+  };
+  const std::string muller = list("q=m%C3%BCller");
+  EXPECT_NE(muller.find(R"("total":2,"page":0,"per":1,"q":"müller","calls":[{"number":2,)"), std::string::npos)
+      << muller;
+  EXPECT_NE(list("q=m%C3%BCller&page=1").find(R"("calls":[{"number":1,)"), std::string::npos);
+  EXPECT_NE(list("q=%2B49%2030%201234").find(R"("total":3,)"), std::string::npos) << "+49 30 1234: all three";
+  EXPECT_NE(list("q=schmidt%2003.12.").find(R"("total":1,)"), std::string::npos);
+  EXPECT_NE(list("q=nobody").find(R"("total":0,"page":0,"per":1,"q":"nobody","calls":[]})"), std::string::npos);
+  EXPECT_EQ(list("q=" + std::string(201, 'a')), "status 400");
+
+  // 200 points are 268 characters of base64.
+  const auto strip = [&](int number) {
+    const std::string body = client.Get("/api/calls?per=3", {{"Cookie", login.cookie}})->body;
+    const size_t call = body.find("{\"number\":" + std::to_string(number) + ",");
+    const size_t at = body.find("\"strip\":\"", call) + 9;
+    return body.substr(at, body.find('"', at) - at);
+  };
+  const auto start = std::chrono::steady_clock::now();
+  while (strip(1).empty() && std::chrono::steady_clock::now() - start < 20s) std::this_thread::sleep_for(5ms);
+  EXPECT_EQ(strip(1).size(), 268u);
+  EXPECT_EQ(strip(3), "") << "no message, no strip";
+}
+
 TEST_F(WebFixture, AudioServesRangesAndDownloads) {
   AddCall(5, 1, 9, 2, 0, 1000);
   const std::string wav = dir_.Read("CALL0005.WAV");
