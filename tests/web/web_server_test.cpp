@@ -9,8 +9,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <memory>
+#include <set>
 #include <thread>
 
 #include "tests/web/web_fixture.h"
@@ -326,6 +328,59 @@ TEST_F(WebFixture, CallListSearchesAndCarriesStrips) {
   while (strip(1).empty() && std::chrono::steady_clock::now() - start < 20s) std::this_thread::sleep_for(5ms);
   EXPECT_EQ(strip(1).size(), 268u);
   EXPECT_EQ(strip(3), "") << "no message, no strip";
+}
+
+// Changes made by others show in the very next list, without waiting: the
+// numbers listed are those a fresh read of the files gives.
+TEST_F(WebFixture, CallListShowsChangesFromOutside) {
+  for (int n = 1; n <= 5; ++n) AddCall(n, n, 9, 3);
+  const Login login = LogIn();
+  auto client = Client();
+  const auto listed = [&] {
+    std::set<int> numbers;
+    for (int page = 0; page < 4; ++page) {
+      const std::string body =
+          client.Get("/api/calls?per=200&page=" + std::to_string(page), {{"Cookie", login.cookie}})->body;
+      for (size_t at = body.find("{\"number\":"); at != std::string::npos; at = body.find("{\"number\":", at + 1))
+        numbers.insert(std::atoi(body.c_str() + at + 10));
+    }
+    return numbers;
+  };
+  const auto fresh = [] {
+    std::set<int> numbers;
+    for (const std::string& idx : engine::ListCallFiles(".IDX")) {
+      engine::CallRecord record;
+      if (engine::ReadCallRecord(record, idx) && idx == engine::CallFileName(record.number, ".IDX"))
+        numbers.insert(record.number);
+    }
+    return numbers;
+  };
+  namespace fs = std::filesystem;
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } changes[] = {
+      {"a record added", [&] { AddCall(6, 6, 9, 2); }},
+      {"a record deleted", [] { fs::remove("CALL0004.IDX"); }},
+      {"a record renamed", [] { fs::rename("CALL0005.IDX", "CALL0105.IDX"); }},
+      {"a burst of 500 copied in",
+       [&] {
+         fs::create_directories("../burst-" + std::to_string(getpid()));
+         const fs::path staging = fs::absolute("../burst-" + std::to_string(getpid()));
+         for (int n = 1000; n < 1500; ++n) {
+           engine::CallRecord r = AddCall(n, 1, 1, 1);
+           fs::rename(r.idxName, staging / r.idxName);
+         }
+         for (const auto& file : fs::directory_iterator(staging)) fs::copy_file(file.path(), file.path().filename());
+         fs::remove_all(staging);
+       }},
+      {"an unreadable record", [] { fs::create_directory("CALL0009.IDX"); }},
+  };
+  for (const auto& change : changes) {
+    change.make();
+    EXPECT_EQ(listed(), fresh()) << change.what;
+  }
+  EXPECT_EQ(listed().size(), 505u);
 }
 
 TEST_F(WebFixture, AudioServesRangesAndDownloads) {
