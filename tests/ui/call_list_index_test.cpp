@@ -98,7 +98,7 @@ TEST_F(WindowTest, SearchFieldFiltersAndKeepsTheSelectionRules) {
   QTreeView* list = Window().CallList();
   Window().RunCommand(kCmdSelectAll);
 
-  QTest::keyClicks(Window().Filter(), QStringLiteral("müller"));
+  QTest::keyClicks(Window().Filter(), QStringLiteral("mueller"));  // as typed, ü written as ue
   EXPECT_EQ(ShownCallers(list, Calls()),
             (std::vector<std::string>{"Jürgen Müller", "MUELLER GmbH", "Zoe Müller"}));
   EXPECT_EQ(Window().Counts().selected, 3) << "what is hidden leaves the selection";

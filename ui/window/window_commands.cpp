@@ -323,7 +323,7 @@ void MainWindow::ShowAndActivate() {
 
 void MainWindow::InvertSelection() {
   if (model_->rowCount() == 0) return;
-  const QItemSelection all(model_->index(0, 0), model_->index(model_->rowCount() - 1, kColumnCount - 1));
+  const QItemSelection all(model_->index(0, 0), model_->index(model_->rowCount() - 1, kShownColumns - 1));
   list_->selectionModel()->select(all, QItemSelectionModel::Toggle);
 }
 
