@@ -44,8 +44,8 @@ namespace {
 // Column widths in dialog units: a quarter of the dialog base unit.
 constexpr int kColumnDialogUnits[kColumnCount] = {70, 30, 30, 20, 50};
 constexpr int kCellPaddingPixels = 12;
-// One pixel for most points of a strip.
-constexpr int kStripColumnPixels = 160;
+// About one pixel for each point of a strip at the usual font size.
+constexpr int kStripDialogUnits = 90;
 
 // A red that stands out from the window's background, light or dark.
 QColor WarningColour(const QPalette& palette) {
@@ -138,7 +138,7 @@ void MainWindow::BuildCallList() {
     const int needed = list_->fontMetrics().horizontalAdvance(CallListModel::CellText(sample, column));
     list_->setColumnWidth(column, std::max(list_->columnWidth(column), needed + kCellPaddingPixels));
   }
-  list_->setColumnWidth(kColumnStrip, kStripColumnPixels);
+  list_->setColumnWidth(kColumnStrip, DialogUnitsToPixels(kStripDialogUnits, fontMetrics()));
   auto* strips = new StripDelegate(list_);
   list_->setItemDelegateForColumn(kColumnStrip, strips);
   connect(strips, &StripDelegate::PointClicked, this, &MainWindow::PlayFrom);
