@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,13 +23,18 @@ inline constexpr const char* kBenchPassword = "bench password";
 
 class WebBenchServer {
  public:
-  WebBenchServer() {
+  // `prepare` fills the data directory before the server starts; startMs() is how long Start took.
+  explicit WebBenchServer(const std::function<void()>& prepare = {}) {
     if (!web::SetOwnerPassword(kBenchPassword).empty()) std::fputs("cannot set the password\n", stderr);
+    if (prepare) prepare();
     web::WebOptions options;
     options.port = 0;
     server_ = std::make_unique<web::WebServer>(options);
+    const auto start = std::chrono::steady_clock::now();
     if (const std::string error = server_->Start(); !error.empty()) std::fprintf(stderr, "%s\n", error.c_str());
+    startMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   }
+  double startMs() const { return startMs_; }
   int port() const { return server_->port(); }
   std::string Origin() const { return "https://127.0.0.1:" + std::to_string(port()); }
 
@@ -51,6 +57,7 @@ class WebBenchServer {
  private:
   test::TempWorkDir dir_;
   std::unique_ptr<web::WebServer> server_;
+  double startMs_ = 0;
 };
 
 inline double MillisecondsSince(std::chrono::steady_clock::time_point start) {

@@ -88,9 +88,7 @@ CallIndex::CallIndex(const std::string& dir) : dir_(std::filesystem::absolute(di
 
 CallIndex::~CallIndex() {
   watch_.reset();
-  stripThread_.request_stop();
-  stripWork_.notify_all();
-  stripThread_ = {};
+  stripThread_ = {};  // asks the strip thread to stop and waits for it
 }
 
 std::shared_ptr<const CallSnapshot> CallIndex::Snapshot() const {
@@ -234,8 +232,7 @@ void CallIndex::RunStrips(std::stop_token stop) {
       std::unique_lock lock(stripMutex_);
       stripBusy_ = false;
       if (stripQueue_.empty()) stripsDone_.notify_all();
-      stripWork_.wait(lock, [&] { return stop.stop_requested() || !stripQueue_.empty(); });
-      if (stop.stop_requested()) return;
+      if (!stripWork_.wait(lock, stop, [&] { return !stripQueue_.empty(); })) return;
       while (!stripQueue_.empty() && batch.size() < kStripBatch) {
         batch.push_back(std::move(stripQueue_.front()));
         stripQueue_.pop_front();

@@ -114,7 +114,7 @@ class CallIndex {
   int nextSubscriber_ = 1;
 
   std::mutex stripMutex_;
-  std::condition_variable stripWork_;
+  std::condition_variable_any stripWork_;
   std::condition_variable stripsDone_;
   std::deque<std::string> stripQueue_;
   bool stripBusy_ = false;

@@ -169,10 +169,14 @@ int main(int argc, char** argv) {
   parlavo::mail::Mailer mailer(parlavo::mail::LanguageOfEnvironment(), Warn);
   parlavo::frontend::CallRecordKeeper keeper;
   // Started before the engine, whose threads then only read the pointer.
-  const std::unique_ptr<parlavo::web::WebServer> webPage = parlavo::daemon::StartWebPage();
-  const auto sigFunc = [&keeper, &mailer, &webPage](uint16_t code, const void* payload) {
+  // The one index of the stored calls, read by the web page and remote playback.
+  const auto calls = std::make_shared<parlavo::engine::CallIndex>(".");
+  const std::unique_ptr<parlavo::web::WebServer> webPage = parlavo::daemon::StartWebPage(calls);
+  const auto sigFunc = [&keeper, &mailer, &webPage, &calls](uint16_t code, const void* payload) {
     if (code == parlavo::engine::SIG_LINE_STATE && webPage) webPage->NotifyLineState();
     for (const auto& request : keeper.OnSig(code, payload)) {
+      if (request.kind == WindowRequest::Kind::Post && request.code == parlavo::frontend::kAddCall)
+        calls->Refresh(request.record.idxName);
       Show(request, mailer);
       if (webPage && request.kind == WindowRequest::Kind::Post && request.code == parlavo::frontend::kAddCall)
         webPage->NotifyNewCall(request.record);

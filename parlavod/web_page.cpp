@@ -29,9 +29,10 @@ int SetWebPassword() {
   return 0;
 }
 
-std::unique_ptr<web::WebServer> StartWebPage() {
+std::unique_ptr<web::WebServer> StartWebPage(std::shared_ptr<engine::CallIndex> calls) {
   if (!config::CfgRead(config::keys::kWebEnabled)) return nullptr;
   web::WebOptions options = web::WebOptionsFromSettings();
+  options.calls = std::move(calls);
   options.warn = [](const std::string& text) { std::fprintf(stderr, "parlavod: warning: %s\n", text.c_str()); };
   options.log = [](const std::string& text) {
     const os::LocalTime t = os::GetClock().LocalNow();

@@ -14,6 +14,7 @@ int SetWebPassword();
 
 // The running web page server when web_enabled is 1 and it could start,
 // else nullptr after saying why on standard error. Answering goes on either way.
-std::unique_ptr<web::WebServer> StartWebPage();
+// The page lists the calls of `calls`.
+std::unique_ptr<web::WebServer> StartWebPage(std::shared_ptr<engine::CallIndex> calls);
 
 }  // namespace parlavo::daemon

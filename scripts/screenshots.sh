@@ -38,12 +38,26 @@ printf 'REMOTE rcapi 127.0.0.1 %d\nTRACELEVEL 0\n' "$port" >"$work/home/.capi20r
 pids+=($!)
 sleep 0.5
 
-# One call: CALLnnnn.IDX with its nine lines, and the recording of `seconds`.
+# `bytes` line bytes of silence (A-law 0xD5, mirrored: 0xAB).
+silence() { head -c "$1" /dev/zero | tr '\0' '\253'; }
+
+# One call: CALLnnnn.IDX with its nine lines, and the recording of `seconds`:
+# the test speech with pauses, between a second of silence at each end.
 add_call() {
   local dir=$1 n=$2 caller=$3 date=$4 time=$5 seconds=$6 port=$7 heard=$8 digital=$9 number=${10}
+  local alw="$dir/CALL$n.ALW"
   printf '%s\n' "$caller" "$date" "$time" "$seconds" "$port" "CALL$n.WAV" "$heard" "$digital" "$number" \
     >"$dir/CALL$n.IDX"
-  head -c $((seconds * 8192)) /dev/zero | tr '\0' '\325' >"$dir/CALL$n.ALW"
+  : >"$alw"
+  if ((seconds > 2)); then
+    silence 8192 >>"$alw"
+    while (($(stat -c %s "$alw") < (seconds - 1) * 8192)); do
+      cat tests/data/speech.alw >>"$alw"
+      silence $((8192 * (10#$n % 3 + 1))) >>"$alw"
+    done
+    truncate -s $(((seconds - 1) * 8192)) "$alw"
+    silence 8192 >>"$alw"
+  fi
   sox -q -t raw -r 8000 -e a-law -c 1 "$dir/CALL$n.ALW" -b 16 "$dir/CALL$n.WAV" 2>/dev/null || : >"$dir/CALL$n.WAV"
 }
 
@@ -120,6 +134,13 @@ run_program() {
   sleep 1.5  # the engine starts and the list is loaded
   shoot "$main" "main-window-$lang$suffix"
   if [[ -z "$suffix" ]]; then
+    # The search field (Ctrl+F) filtering the list as the owner types.
+    xdotool windowactivate --sync "$main"
+    xdotool key ctrl+f
+    xdotool type --delay 80 "16.12."
+    shoot "$main" "main-window-search-$lang"
+    xdotool key ctrl+a BackSpace
+    sleep 0.3
     menu_last_item "$main" last
     local box
     box=$(find_window "$about")

@@ -104,10 +104,12 @@ void PlaceWindow(ui::MainWindow& window) {
 }
 
 // The web page when web_enabled is 1; nullptr (after a warning) when it cannot start.
-std::unique_ptr<web::WebServer> StartWebPage(const std::function<void(const std::string&)>& warn) {
+std::unique_ptr<web::WebServer> StartWebPage(const std::function<void(const std::string&)>& warn,
+                                             std::shared_ptr<engine::CallIndex> calls) {
   if (!config::CfgRead(config::keys::kWebEnabled)) return nullptr;
   web::WebOptions options = web::WebOptionsFromSettings();
   options.warn = warn;
+  options.calls = std::move(calls);
   auto server = std::make_unique<web::WebServer>(options);
   if (const std::string error = server->Start(); !error.empty()) {
     warn("WEB: the web page could not start: " + error);
@@ -138,7 +140,11 @@ int main(int argc, char** argv) {
   auto sound = ui::MakeSystemSoundPlayer([&window](const QString& problem) {
     if (window) window->statusBar()->showMessage(problem);
   });
-  ui::MainWindow mainWindow(ui::DesktopServices(sound.get()));
+  // The one index of the stored calls, read by the window, the web page and remote playback.
+  const auto calls = std::make_shared<engine::CallIndex>(".");
+  ui::WindowServices services = ui::DesktopServices(sound.get());
+  services.calls = calls;
+  ui::MainWindow mainWindow(services);
   window = &mainWindow;
   app.setQuitOnLastWindowClosed(false);
   QObject::connect(&mainWindow, &ui::MainWindow::CloseAccepted, &app, &QCoreApplication::quit, Qt::QueuedConnection);
@@ -153,8 +159,9 @@ int main(int argc, char** argv) {
   };
   if (const std::string open = os::OpenDataDirWarning(fs::current_path()); !open.empty()) warn(open);
   mail::Mailer mailer(language, warn);
-  const std::unique_ptr<web::WebServer> webPage = StartWebPage(warn);
-  ui::EngineBridge bridge(&mainWindow, [&mailer, &webPage](const engine::CallRecord& record) {
+  const std::unique_ptr<web::WebServer> webPage = StartWebPage(warn, calls);
+  ui::EngineBridge bridge(&mainWindow, [&mailer, &webPage, &calls](const engine::CallRecord& record) {
+    calls->Refresh(record.idxName);
     mailer.OnCallStored(record);
     if (webPage) webPage->NotifyNewCall(record);
   });

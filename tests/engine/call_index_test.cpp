@@ -153,7 +153,8 @@ TEST_F(CallIndexTest, StripsAreMadeOnceAndFollowTheRecording) {
   WriteCallRecord(MakeRecord(1, "With a message"));
   WriteCallRecord(MakeRecord(2, "Without", 0));
   const auto stripOf = [&](const char* idx) {
-    const IndexedCall* call = index_->FreshSnapshot()->Find(idx);
+    const auto snapshot = index_->FreshSnapshot();  // keeps the entry alive while it is read
+    const IndexedCall* call = snapshot->Find(idx);
     return call && call->stripKnown ? std::optional(call->strip) : std::nullopt;
   };
   ASSERT_TRUE(WaitFor([&] { return stripOf("CALL0001.IDX") && !stripOf("CALL0001.IDX")->empty(); }));

@@ -9,8 +9,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <memory>
+#include <set>
 #include <thread>
 
 #include "tests/web/web_fixture.h"
@@ -290,6 +292,95 @@ TEST_F(WebFixture, CallListIsNewestFirstInPages) {
       << first->body;
   for (const char* query : {"per=0", "per=201", "page=-1", "page=abc", "per=1e3", "page=99999999999"})
     EXPECT_EQ(Status(client.Get(std::string("/api/calls?") + query, {{"Cookie", login.cookie}})), 400) << query;
+}
+
+// The list's search: the matches are counted and paged, the query echoed;
+// each call carries its level strip once made, a call without a message an empty one.
+TEST_F(WebFixture, CallListSearchesAndCarriesStrips) {
+  for (const auto& [number, caller] : {std::pair{1, "Jürgen Müller"}, {2, "MUELLER GmbH"}, {3, "Anna Schmidt"}}) {
+    engine::CallRecord r = AddCall(number, number, 9, number == 3 ? 0 : 5, 0, number == 1 ? 16004 : 0);
+    r.caller = caller;
+    ASSERT_EQ(engine::WriteCallRecord(r), 1);
+  }
+  const Login login = LogIn();
+  auto client = Client();
+  const auto list = [&](const std::string& query) {
+    auto res = client.Get("/api/calls?per=1&" + query, {{"Cookie", login.cookie}});
+    return res && res->status == 200 ? res->body : "status " + std::to_string(Status(res));
+  };
+  const std::string muller = list("q=m%C3%BCller");
+  EXPECT_NE(muller.find(R"("total":2,"page":0,"per":1,"q":"müller","calls":[{"number":2,)"), std::string::npos)
+      << muller;
+  EXPECT_NE(list("q=m%C3%BCller&page=1").find(R"("calls":[{"number":1,)"), std::string::npos);
+  EXPECT_NE(list("q=%2B49%2030%201234").find(R"("total":3,)"), std::string::npos) << "+49 30 1234: all three";
+  EXPECT_NE(list("q=schmidt%2003.12.").find(R"("total":1,)"), std::string::npos);
+  EXPECT_NE(list("q=nobody").find(R"("total":0,"page":0,"per":1,"q":"nobody","calls":[]})"), std::string::npos);
+  EXPECT_EQ(list("q=" + std::string(201, 'a')), "status 400");
+
+  // 200 points are 268 characters of base64.
+  const auto strip = [&](int number) {
+    const std::string body = client.Get("/api/calls?per=3", {{"Cookie", login.cookie}})->body;
+    const size_t call = body.find("{\"number\":" + std::to_string(number) + ",");
+    const size_t at = body.find("\"strip\":\"", call) + 9;
+    return body.substr(at, body.find('"', at) - at);
+  };
+  const auto start = std::chrono::steady_clock::now();
+  while (strip(1).empty() && std::chrono::steady_clock::now() - start < 20s) std::this_thread::sleep_for(5ms);
+  EXPECT_EQ(strip(1).size(), 268u);
+  EXPECT_EQ(strip(3), "") << "no message, no strip";
+}
+
+// Changes made by others show in the very next list, without waiting: the
+// numbers listed are those a fresh read of the files gives.
+TEST_F(WebFixture, CallListShowsChangesFromOutside) {
+  for (int n = 1; n <= 5; ++n) AddCall(n, n, 9, 3);
+  const Login login = LogIn();
+  auto client = Client();
+  const auto listed = [&] {
+    std::set<int> numbers;
+    for (int page = 0; page < 4; ++page) {
+      const std::string body =
+          client.Get("/api/calls?per=200&page=" + std::to_string(page), {{"Cookie", login.cookie}})->body;
+      for (size_t at = body.find("{\"number\":"); at != std::string::npos; at = body.find("{\"number\":", at + 1))
+        numbers.insert(std::atoi(body.c_str() + at + 10));
+    }
+    return numbers;
+  };
+  const auto fresh = [] {
+    std::set<int> numbers;
+    for (const std::string& idx : engine::ListCallFiles(".IDX")) {
+      engine::CallRecord record;
+      if (engine::ReadCallRecord(record, idx) && idx == engine::CallFileName(record.number, ".IDX"))
+        numbers.insert(record.number);
+    }
+    return numbers;
+  };
+  namespace fs = std::filesystem;
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } changes[] = {
+      {"a record added", [&] { AddCall(6, 6, 9, 2); }},
+      {"a record deleted", [] { fs::remove("CALL0004.IDX"); }},
+      {"a record renamed", [] { fs::rename("CALL0005.IDX", "CALL0105.IDX"); }},
+      {"a burst of 500 copied in",
+       [&] {
+         fs::create_directories("../burst-" + std::to_string(getpid()));
+         const fs::path staging = fs::absolute("../burst-" + std::to_string(getpid()));
+         for (int n = 1000; n < 1500; ++n) {
+           engine::CallRecord r = AddCall(n, 1, 1, 1);
+           fs::rename(r.idxName, staging / r.idxName);
+         }
+         for (const auto& file : fs::directory_iterator(staging)) fs::copy_file(file.path(), file.path().filename());
+         fs::remove_all(staging);
+       }},
+      {"an unreadable record", [] { fs::create_directory("CALL0009.IDX"); }},
+  };
+  for (const auto& change : changes) {
+    change.make();
+    EXPECT_EQ(listed(), fresh()) << change.what;
+  }
+  EXPECT_EQ(listed().size(), 505u);
 }
 
 TEST_F(WebFixture, AudioServesRangesAndDownloads) {

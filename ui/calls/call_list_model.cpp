@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QTime>
 #include <algorithm>
+#include <unordered_map>
 
 #include "ui/calls/call_rules.h"
 
@@ -31,7 +32,7 @@ int CallListModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
-int CallListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumnCount; }
+int CallListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kShownColumns; }
 
 QString CallListModel::CellText(const engine::CallRecord& record, int column) {
   const QLocale locale;
@@ -53,14 +54,18 @@ QString CallListModel::CellText(const engine::CallRecord& record, int column) {
 
 QVariant CallListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
-  const engine::CallRecord& record = rows_[index.row()];
+  const engine::CallRecord& record = rows_[index.row()].record;
   switch (role) {
     case Qt::DisplayRole:
       return CellText(record, index.column());
     case Qt::DecorationRole:
       return index.column() == kColumnCaller ? QVariant(images_[RowImageOf(record)]) : QVariant();
     case Qt::ToolTipRole:
+      //% "Click to play the message from there"
+      if (index.column() == kColumnStrip) return rows_[index.row()].strip.empty() ? QString() : qtTrId("x_strip_tip");
       return QString::fromStdString(record.callerNumber);
+    case kStripRole:
+      return QByteArray::fromStdString(rows_[index.row()].strip);
     default:
       return {};
   }
@@ -79,6 +84,9 @@ QVariant CallListModel::headerData(int section, Qt::Orientation orientation, int
       return qtTrId("s520");
     case kColumnPort:
       return qtTrId("s521");
+    case kColumnStrip:
+      //% "Message"
+      return qtTrId("x_column_strip");
     default:
       return {};
   }
@@ -90,8 +98,8 @@ void CallListModel::sort(int column, Qt::SortOrder) {
   std::vector<int> order(rows_.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
   std::stable_sort(order.begin(), order.end(),
-                   [&](int a, int b) { return CompareCalls(rows_[a], rows_[b], column) < 0; });
-  std::vector<engine::CallRecord> sorted;
+                   [&](int a, int b) { return CompareCalls(rows_[a].record, rows_[b].record, column) < 0; });
+  std::vector<CallRow> sorted;
   sorted.reserve(rows_.size());
   std::vector<int> newRow(rows_.size());
   for (size_t i = 0; i < order.size(); ++i) {
@@ -109,15 +117,40 @@ void CallListModel::sort(int column, Qt::SortOrder) {
 int CallListModel::InsertCall(const engine::CallRecord& record) {
   const int row = rowCount();
   beginInsertRows({}, row, row);
-  rows_.push_back(record);
+  rows_.push_back({record, {}, engine::SearchTextOf(record), nullptr});
   endInsertRows();
   return row;
 }
 
-void CallListModel::ResetCalls(std::vector<engine::CallRecord> records) {
+void CallListModel::ResetCalls(std::vector<CallRow> rows) {
   beginResetModel();
-  rows_ = std::move(records);
+  rows_ = std::move(rows);
   endResetModel();
+}
+
+void CallListModel::SyncCalls(const engine::CallSnapshot& snapshot, CallRowMaker& make) {
+  std::unordered_map<std::string, int> rowOf;
+  for (int row = 0; row < rowCount(); ++row) rowOf[rows_[row].record.idxName] = row;
+  std::vector<bool> listed(rows_.size(), false);
+  std::vector<CallRow> added;
+  for (const auto& call : snapshot.byName) {
+    const auto found = rowOf.find(call->record.idxName);
+    if (found == rowOf.end()) {
+      added.push_back(make(call));
+      continue;
+    }
+    const int row = found->second;
+    listed[row] = true;
+    if (rows_[row].source == call) continue;
+    rows_[row] = make(call);
+    emit dataChanged(index(row, 0), index(row, kShownColumns - 1));
+  }
+  for (int row = rowCount() - 1; row >= 0; --row)
+    if (!listed[row]) RemoveCall(row);
+  if (added.empty()) return;
+  beginInsertRows({}, rowCount(), rowCount() + static_cast<int>(added.size()) - 1);
+  for (CallRow& row : added) rows_.push_back(std::move(row));
+  endInsertRows();
 }
 
 void CallListModel::RemoveCall(int row) {
@@ -127,7 +160,9 @@ void CallListModel::RemoveCall(int row) {
 }
 
 void CallListModel::SetHeard(int row) {
-  rows_[row].heard = 1;
+  rows_[row].record.heard = 1;
+  rows_[row].search.isHeard = rows_[row].search.isHeard || rows_[row].search.isNew;
+  rows_[row].search.isNew = false;
   emit dataChanged(index(row, kColumnCaller), index(row, kColumnCaller), {Qt::DecorationRole});
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The call list's rows: each row owns a copy of one stored call's record and
-// shows its caller, date, time, message length in seconds and destination,
-// with the row image of its kind and the caller's number as tooltip.
+// shows its caller, date, time, message length in seconds, destination and
+// level strip, with the row image of its kind and the caller's number as
+// tooltip. The rows follow the call index without changing their order: a
+// call that appears is appended, one that goes is removed, one that changes
+// is updated in its place.
 
 #include <QAbstractTableModel>
 #include <QIcon>
@@ -9,8 +12,13 @@
 #include <vector>
 
 #include "engine/answer.h"
+#include "engine/call_index.h"
+#include "ui/calls/stored_calls.h"
 
 namespace parlavo::ui {
+
+// The level strip's points as a QByteArray (the strip column's data).
+inline constexpr int kStripRole = Qt::UserRole + 1;
 
 class CallListModel : public QAbstractTableModel {
   Q_OBJECT
@@ -25,12 +33,15 @@ class CallListModel : public QAbstractTableModel {
   // Always ascending, whatever `order` says: a second click sorts the same way.
   void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
-  // Appends a row for a copy of `record`; returns its index.
+  // Appends a row for a copy of `record`, shown as it is; returns its index.
   int InsertCall(const engine::CallRecord& record);
-  // Replaces all rows by `records`, in their order.
-  void ResetCalls(std::vector<engine::CallRecord> records);
+  // Replaces all rows by `rows`, in their order.
+  void ResetCalls(std::vector<CallRow> rows);
+  // Brings the rows in line with `snapshot`, keeping their order.
+  void SyncCalls(const engine::CallSnapshot& snapshot, CallRowMaker& make);
   void RemoveCall(int row);
-  const engine::CallRecord& Record(int row) const { return rows_[row]; }
+  const engine::CallRecord& Record(int row) const { return rows_[row].record; }
+  const CallRow& Row(int row) const { return rows_[row]; }
   // Marks the call as heard and refreshes its image.
   void SetHeard(int row);
 
@@ -38,7 +49,7 @@ class CallListModel : public QAbstractTableModel {
   static QString CellText(const engine::CallRecord& record, int column);
 
  private:
-  std::vector<engine::CallRecord> rows_;
+  std::vector<CallRow> rows_;
   std::array<QIcon, 4> images_;
 };
 

@@ -37,6 +37,7 @@ int CompareCalls(const engine::CallRecord& a, const engine::CallRecord& b, int c
     case kColumnTime:
       return CompareWhen(a.when, b.when);
     case kColumnLength:
+    case kColumnStrip:
       if ((a.digital != 0) != (b.digital != 0)) return a.digital ? 1 : -1;
       return Sign(a.length - b.length);
     case kColumnPort:

@@ -23,14 +23,16 @@ enum CallColumn : int {
   kColumnTime = 2,
   kColumnLength = 3,
   kColumnPort = 4,
-  kColumnCount = 5,
+  kColumnCount = 5,  // the classic columns, whose widths the window placement keeps
+  kColumnStrip = 5,  // the message's level strip, after them
+  kShownColumns = 6,
 };
 
 RowImage RowImageOf(const engine::CallRecord& record);
 
 // Negative, zero or positive as a sorts before, with or after b by `column`.
 // Texts compare byte-wise and case-sensitively; date and time together as one
-// point in time; by length a digital call sorts after all others.
+// point in time; by length (and by level strip) a digital call sorts after all others.
 int CompareCalls(const engine::CallRecord& a, const engine::CallRecord& b, int column);
 
 // True when every character before the first '(' (or the end) is a decimal

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
@@ -18,6 +19,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 #include "config/config_store.h"
 #include "platform/clock.h"
@@ -30,6 +32,7 @@
 #include "ui/window/placement.h"
 #include "ui/common/sound_player.h"
 #include "ui/calls/stored_calls.h"
+#include "ui/calls/strip_delegate.h"
 #include "ui/notices/tray_status.h"
 
 namespace parlavo::ui {
@@ -41,6 +44,8 @@ namespace {
 // Column widths in dialog units: a quarter of the dialog base unit.
 constexpr int kColumnDialogUnits[kColumnCount] = {70, 30, 30, 20, 50};
 constexpr int kCellPaddingPixels = 12;
+// About one pixel for each point of a strip at the usual font size.
+constexpr int kStripDialogUnits = 90;
 
 // A red that stands out from the window's background, light or dark.
 QColor WarningColour(const QPalette& palette) {
@@ -49,7 +54,10 @@ QColor WarningColour(const QPalette& palette) {
 
 }  // namespace
 
-MainWindow::MainWindow(WindowServices services, QWidget* parent) : QMainWindow(parent), services_(std::move(services)) {
+MainWindow::MainWindow(WindowServices services, QWidget* parent)
+    : QMainWindow(parent),
+      services_(std::move(services)),
+      calls_(services_.calls ? services_.calls : std::make_shared<engine::CallIndex>(".")) {
   setWindowTitle(qtTrId("s510"));
   setWindowIcon(QIcon::fromTheme(QStringLiteral("parlavo"), QIcon(QStringLiteral(":/res/icons/parlavo.svg"))));
   BuildCallList();
@@ -85,14 +93,22 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent) : QMainWindow(p
   if (runCount == 0) QTimer::singleShot(0, this, [this] { RunCommand(kCmdProperties); });
   config::CfgWrite(keys::kParlavoRunCnt, runCount + 1);
   qApp->installEventFilter(this);
+  // Changes come on the index's threads, often several at once: one sync follows them on the window's thread.
+  callsSubscription_ = calls_->Subscribe([this] {
+    if (!syncQueued_.exchange(true)) QMetaObject::invokeMethod(this, &MainWindow::SyncCalls, Qt::QueuedConnection);
+  });
 }
 
-MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+MainWindow::~MainWindow() {
+  calls_->Unsubscribe(callsSubscription_);
+  qApp->removeEventFilter(this);
+}
 
 QSize MainWindow::DefaultSize() const {
   int width = 0;
   for (const int columnWidth : ColumnWidths()) width += columnWidth;
   // Never narrower than the toolbar, whose images are larger than the classic 20 x 18.
+  width += list_->columnWidth(kColumnStrip);
   width = std::max(width, toolBar_->sizeHint().width());
   width += 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2 * list_->frameWidth();
   return {width, width * 2 / 3};
@@ -122,12 +138,36 @@ void MainWindow::BuildCallList() {
     const int needed = list_->fontMetrics().horizontalAdvance(CallListModel::CellText(sample, column));
     list_->setColumnWidth(column, std::max(list_->columnWidth(column), needed + kCellPaddingPixels));
   }
-  setCentralWidget(list_);
+  list_->setColumnWidth(kColumnStrip, DialogUnitsToPixels(kStripDialogUnits, fontMetrics()));
+  auto* strips = new StripDelegate(list_);
+  list_->setItemDelegateForColumn(kColumnStrip, strips);
+  connect(strips, &StripDelegate::PointClicked, this, &MainWindow::PlayFrom);
+
+  filter_ = new QLineEdit(this);
+  filter_->setObjectName("callFilter");
+  filter_->setClearButtonEnabled(true);
+  //% "Search: name, number, place, port, date (17.12. or 2026-12), new, heard"
+  filter_->setPlaceholderText(qtTrId("x_search_hint"));
+  connect(filter_, &QLineEdit::textChanged, this, [this] { ApplyFilter(0, model_->rowCount() - 1); });
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(2);
+  layout->addWidget(filter_);
+  layout->addWidget(list_);
+  setCentralWidget(central);
 
   connect(list_->header(), &QHeaderView::sectionClicked, this, [this](int column) { model_->sort(column); });
   connect(list_, &QAbstractItemView::doubleClicked, this, [this] { RunCommand(kCmdPlay); });
   connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::UpdateToolBar);
   connect(model_, &QAbstractItemModel::rowsInserted, this, &MainWindow::UpdateToolBar);
+  connect(model_, &QAbstractItemModel::modelReset, this, [this] { ApplyFilter(0, model_->rowCount() - 1); });
+  connect(model_, &QAbstractItemModel::rowsInserted, this,
+          [this](const QModelIndex&, int first, int last) { ApplyFilter(first, last); });
+  connect(model_, &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+            ApplyFilter(topLeft.row(), bottomRight.row());
+          });
   connect(model_, &QAbstractItemModel::modelReset, this, &MainWindow::UpdateToolBar);
   connect(model_, &QAbstractItemModel::rowsRemoved, this,
           [this] { SetCommandEnabled(kCmdPlayAll, model_->rowCount() > 0); });
@@ -209,7 +249,34 @@ void MainWindow::ShowLineState(const engine::LineState& state) {
   lineLabel_->setPalette(palette);
 }
 
-void MainWindow::ReloadCalls() { model_->ResetCalls(ReadStoredCalls()); }
+void MainWindow::ReloadCalls() { model_->ResetCalls(StoredCalls(*calls_->FreshSnapshot())); }
+
+void MainWindow::SyncCalls() {
+  syncQueued_ = false;
+  CallRowMaker make;
+  model_->SyncCalls(*calls_->Snapshot(), make);
+}
+
+void MainWindow::ApplyFilter(int first, int last) {
+  engine::StateWords words;
+  //% "new"
+  words.isNew.push_back(qtTrId("x_search_new").toStdString());
+  //% "heard"
+  words.heard.push_back(qtTrId("x_search_heard").toStdString());
+  const engine::CallQuery query(filter_->text().toStdString(), words);
+  QItemSelection hiddenSelected;
+  for (int row = std::max(first, 0); row <= last && row < model_->rowCount(); ++row) {
+    const bool hide = !query.empty() && !query.Matches(model_->Row(row).search);
+    if (list_->isRowHidden(row, {}) != hide) list_->setRowHidden(row, {}, hide);
+    if (hide && list_->selectionModel()->isRowSelected(row, {}))
+      hiddenSelected.select(model_->index(row, 0), model_->index(row, kShownColumns - 1));
+  }
+  // What the owner cannot see is not acted on: hidden rows leave the selection.
+  if (!hiddenSelected.isEmpty()) list_->selectionModel()->select(hiddenSelected, QItemSelectionModel::Deselect);
+  UpdateToolBar();
+}
+
+bool MainWindow::RowShown(int row) const { return !list_->isRowHidden(row, {}); }
 
 void MainWindow::AddCall(const engine::CallRecord& record) {
   const QModelIndex index = model_->index(model_->InsertCall(record), kColumnCaller);
@@ -223,7 +290,8 @@ void MainWindow::AddCall(const engine::CallRecord& record) {
 
 std::vector<int> MainWindow::SelectedRows() const {
   std::vector<int> rows;
-  for (const QModelIndex& index : list_->selectionModel()->selectedRows()) rows.push_back(index.row());
+  for (const QModelIndex& index : list_->selectionModel()->selectedRows())
+    if (RowShown(index.row())) rows.push_back(index.row());
   std::sort(rows.begin(), rows.end());
   return rows;
 }
@@ -231,7 +299,7 @@ std::vector<int> MainWindow::SelectedRows() const {
 SelectionCounts MainWindow::Counts() const {
   SelectionCounts counts;
   for (int row = 0; row < model_->rowCount(); ++row)
-    if (model_->Record(row).length) ++counts.withMessage;
+    if (model_->Record(row).length && RowShown(row)) ++counts.withMessage;
   for (const int row : SelectedRows()) {
     ++counts.selected;
     if (model_->Record(row).length) ++counts.selectedWithMessage;
@@ -325,6 +393,17 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (!widget || widget->window() != this) return false;
   if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
+    const bool control = (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+    // Ctrl+F goes to the search field; there Ctrl+A selects its text, not the calls.
+    if (control && key->key() == Qt::Key_F) {
+      if (event->type() == QEvent::KeyPress) {
+        filter_->setFocus(Qt::ShortcutFocusReason);
+        filter_->selectAll();
+      }
+      event->accept();
+      return true;
+    }
+    if (watched == filter_ && control && key->key() == Qt::Key_A) return false;
     // The accelerators win over the menu bar's mnemonics (Alt+C is also "&Call").
     const int accelerator = AcceleratorCommand(*key);
     if (event->type() == QEvent::ShortcutOverride) {

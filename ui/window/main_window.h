@@ -7,10 +7,13 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <atomic>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/answer.h"
+#include "engine/call_index.h"
 #include "engine/line_state.h"
 #include "frontend/call_record_keeper.h"
 #include "ui/window/placement.h"
@@ -19,6 +22,7 @@
 class QAction;
 class QKeyEvent;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QSystemTrayIcon;
 class QTimer;
@@ -88,6 +92,8 @@ class MainWindow : public QMainWindow, public PlacedWindow {
   void DeletePlaybackFile();
 
   QTreeView* CallList() const { return list_; }
+  // The search field above the list.
+  QLineEdit* Filter() const { return filter_; }
   CallListModel* Calls() const { return model_; }
   SelectionCounts Counts() const;
   // The actions of command `id`: toolbar button and menu items.
@@ -138,6 +144,11 @@ class MainWindow : public QMainWindow, public PlacedWindow {
   // The call list (main_window.cpp).
   void BuildCallList();
   void ReloadCalls();
+  // Brings the list in line with the call index (after a change the index reported).
+  void SyncCalls();
+  // Hides the rows first..last that the search field's query does not match, and unselects them.
+  void ApplyFilter(int first, int last);
+  bool RowShown(int row) const;
   void AddCall(const engine::CallRecord& record);
   void ShowStatus(const QString& text);
   // The tray icon is shown while Show Status in Taskbar is on.
@@ -153,6 +164,10 @@ class MainWindow : public QMainWindow, public PlacedWindow {
   // Commands on calls (window_commands.cpp).
   void ToggleActive();
   void PlayCalls(bool all);
+  // Plays the call of `row` from `fraction` (0 to 1) of its message on.
+  void PlayFrom(int row, double fraction);
+  // Plays the messages of `rows` one after the other, the first from `fraction` of it on.
+  void PlayRows(const std::vector<int>& rows, double fraction);
   void DeleteSelectedCalls();
   void SaveSelectedCall();
   void AddSelectedCaller();
@@ -165,8 +180,12 @@ class MainWindow : public QMainWindow, public PlacedWindow {
   void InvertSelection();
 
   WindowServices services_;
+  std::shared_ptr<engine::CallIndex> calls_;
+  int callsSubscription_ = 0;
+  std::atomic<bool> syncQueued_{false};
   CallListModel* model_ = nullptr;
   QTreeView* list_ = nullptr;
+  QLineEdit* filter_ = nullptr;
   QToolBar* toolBar_ = nullptr;
   QLabel* statusLabel_ = nullptr;
   QLabel* lineLabel_ = nullptr;

@@ -45,9 +45,11 @@ QString MakeTempFile(const QString& prefix, const QString& suffix) {
   return file.open() ? file.fileName() : QString();
 }
 
-void AppendFile(QFile& target, const std::string& sourceName) {
+// Appends the file from `fraction` (0 to 1) of it on.
+void AppendFile(QFile& target, const std::string& sourceName, double fraction = 0) {
   QFile source(QString::fromStdString(sourceName));
   if (!source.open(QIODevice::ReadOnly)) return;
+  source.seek(static_cast<qint64>(fraction * double(source.size())));
   while (!source.atEnd()) target.write(source.read(kCopyBlockBytes));
 }
 
@@ -155,6 +157,24 @@ void MainWindow::ToggleActive() {
 }
 
 void MainWindow::PlayCalls(bool all) {
+  std::vector<int> taken;
+  const std::vector<int> selected = SelectedRows();
+  for (int row = 0; row < model_->rowCount(); ++row) {
+    const engine::CallRecord& record = model_->Record(row);
+    const bool wanted = all ? RowShown(row) : std::binary_search(selected.begin(), selected.end(), row);
+    if (wanted && !record.digital && record.length) taken.push_back(row);
+  }
+  PlayRows(taken, 0);
+}
+
+void MainWindow::PlayFrom(int row, double fraction) {
+  const engine::CallRecord& record = model_->Record(row);
+  if (record.digital || !record.length) return;
+  engine::AnswerResetNewCalls();
+  PlayRows({row}, fraction);
+}
+
+void MainWindow::PlayRows(const std::vector<int>& taken, double fraction) {
   const QString alwPath = MakeTempFile(QStringLiteral("alw"), QString());
   const QString wavPath = MakeTempFile(QStringLiteral("wav"), QStringLiteral(".wav"));
   QFile alw(alwPath);
@@ -163,18 +183,11 @@ void MainWindow::PlayCalls(bool all) {
     QFile::remove(wavPath);
     return;
   }
-  std::vector<int> taken;
-  const std::vector<int> selected = SelectedRows();
-  for (int row = 0; row < model_->rowCount(); ++row) {
-    const engine::CallRecord& record = model_->Record(row);
-    const bool wanted = all || std::binary_search(selected.begin(), selected.end(), row);
-    if (wanted && !record.digital && record.length) taken.push_back(row);
-  }
   {
     WaitCursor wait;
     for (const int row : taken) {
       if (alw.size() > 0) alw.write(reinterpret_cast<const char*>(engine::BeepBlock().data()), engine::kBeepBlockBytes);
-      AppendFile(alw, model_->Record(row).alwName);
+      AppendFile(alw, model_->Record(row).alwName, row == taken.front() ? fraction : 0);
     }
     alw.close();
     audio::ConvertAlwToWav(alwPath.toStdString(), wavPath.toStdString(), EightBitWav());
@@ -189,6 +202,7 @@ void MainWindow::PlayCalls(bool all) {
   for (const int row : taken) {
     model_->SetHeard(row);
     WriteHeard(model_->Record(row));
+    calls_->Refresh(model_->Record(row).idxName);
   }
 }
 
@@ -214,6 +228,7 @@ void MainWindow::DeleteSelectedCalls() {
     DisposeOfFile(record.alwName);
     DisposeOfFile(record.idxName);
     model_->RemoveCall(*row);
+    calls_->Refresh(record.idxName);
   }
 }
 
@@ -308,7 +323,7 @@ void MainWindow::ShowAndActivate() {
 
 void MainWindow::InvertSelection() {
   if (model_->rowCount() == 0) return;
-  const QItemSelection all(model_->index(0, 0), model_->index(model_->rowCount() - 1, kColumnCount - 1));
+  const QItemSelection all(model_->index(0, 0), model_->index(model_->rowCount() - 1, kShownColumns - 1));
   list_->selectionModel()->select(all, QItemSelectionModel::Toggle);
 }
 

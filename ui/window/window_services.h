@@ -7,10 +7,15 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <memory>
 
 #include "ui/settings/sound_file_browse.h"
 
 class QWidget;
+
+namespace parlavo::engine {
+class CallIndex;
+}
 
 namespace parlavo::ui {
 
@@ -32,6 +37,8 @@ struct WindowServices {
   std::function<void(const QString& title, const QString& text)> notify;
   // Whether the desktop has a notification area; when empty, Qt tells.
   std::function<bool()> trayAvailable;
+  // The program's index of the stored calls; when empty, the window makes its own of the working directory.
+  std::shared_ptr<engine::CallIndex> calls;
 };
 
 // The desktop's own services around `sound` (not owned).

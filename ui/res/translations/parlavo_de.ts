@@ -1348,5 +1348,25 @@ Möchten Sie sie trotzdem löschen?</translation>
         <source>SIP, %1</source>
         <translation>SIP, %1</translation>
     </message>
+    <message id="x_column_strip">
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message id="x_strip_tip">
+        <source>Click to play the message from there</source>
+        <translation>Klicken, um die Nachricht ab hier abzuspielen</translation>
+    </message>
+    <message id="x_search_hint">
+        <source>Search: name, number, place, port, date (17.12. or 2026-12), new, heard</source>
+        <translation>Suchen: Name, Nummer, Ort, Anschluss, Datum (17.12. oder 2026-12), neu, gehört</translation>
+    </message>
+    <message id="x_search_new">
+        <source>new</source>
+        <translation>neu</translation>
+    </message>
+    <message id="x_search_heard">
+        <source>heard</source>
+        <translation>gehört</translation>
+    </message>
 </context>
 </TS>

@@ -1348,5 +1348,25 @@ Are you sure you want to delete them anyway?</translation>
         <source>SIP, %1</source>
         <translation>SIP, %1</translation>
     </message>
+    <message id="x_column_strip">
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message id="x_strip_tip">
+        <source>Click to play the message from there</source>
+        <translation>Click to play the message from there</translation>
+    </message>
+    <message id="x_search_hint">
+        <source>Search: name, number, place, port, date (17.12. or 2026-12), new, heard</source>
+        <translation>Search: name, number, place, port, date (17.12. or 2026-12), new, heard</translation>
+    </message>
+    <message id="x_search_new">
+        <source>new</source>
+        <translation>new</translation>
+    </message>
+    <message id="x_search_heard">
+        <source>heard</source>
+        <translation>heard</translation>
+    </message>
 </context>
 </TS>

@@ -1348,5 +1348,25 @@ Are you sure you want to delete them anyway?</source>
         <source>SIP, %1</source>
         <translation>SIP, %1</translation>
     </message>
+    <message id="x_column_strip">
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message id="x_strip_tip">
+        <source>Click to play the message from there</source>
+        <translation>Haga clic para reproducir el mensaje desde ahí</translation>
+    </message>
+    <message id="x_search_hint">
+        <source>Search: name, number, place, port, date (17.12. or 2026-12), new, heard</source>
+        <translation>Buscar: nombre, número, lugar, puerto, fecha (17.12. o 2026-12), nuevo, oído</translation>
+    </message>
+    <message id="x_search_new">
+        <source>new</source>
+        <translation>nuevo</translation>
+    </message>
+    <message id="x_search_heard">
+        <source>heard</source>
+        <translation>oído</translation>
+    </message>
 </context>
 </TS>

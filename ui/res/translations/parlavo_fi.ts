@@ -1348,5 +1348,25 @@ Haluatko silti poistaa ne?</translation>
         <source>SIP, %1</source>
         <translation>SIP, %1</translation>
     </message>
+    <message id="x_column_strip">
+        <source>Message</source>
+        <translation>Viesti</translation>
+    </message>
+    <message id="x_strip_tip">
+        <source>Click to play the message from there</source>
+        <translation>Napsauta toistaaksesi viestin tästä kohdasta</translation>
+    </message>
+    <message id="x_search_hint">
+        <source>Search: name, number, place, port, date (17.12. or 2026-12), new, heard</source>
+        <translation>Haku: nimi, numero, paikka, portti, päivämäärä (17.12. tai 2026-12), uusi, kuultu</translation>
+    </message>
+    <message id="x_search_new">
+        <source>new</source>
+        <translation>uusi</translation>
+    </message>
+    <message id="x_search_heard">
+        <source>heard</source>
+        <translation>kuultu</translation>
+    </message>
 </context>
 </TS>

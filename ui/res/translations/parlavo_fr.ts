@@ -1348,5 +1348,25 @@ Voulez-vous vraiment les supprimer quand même ?</translation>
         <source>SIP, %1</source>
         <translation>SIP, %1</translation>
     </message>
+    <message id="x_column_strip">
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message id="x_strip_tip">
+        <source>Click to play the message from there</source>
+        <translation>Cliquez pour écouter le message à partir d’ici</translation>
+    </message>
+    <message id="x_search_hint">
+        <source>Search: name, number, place, port, date (17.12. or 2026-12), new, heard</source>
+        <translation>Rechercher : nom, numéro, lieu, port, date (17.12. ou 2026-12), nouveau, écouté</translation>
+    </message>
+    <message id="x_search_new">
+        <source>new</source>
+        <translation>nouveau</translation>
+    </message>
+    <message id="x_search_heard">
+        <source>heard</source>
+        <translation>écouté</translation>
+    </message>
 </context>
 </TS>

@@ -1348,5 +1348,25 @@ Biztosan törli őket?</translation>
         <source>SIP, %1</source>
         <translation>SIP, %1</translation>
     </message>
+    <message id="x_column_strip">
+        <source>Message</source>
+        <translation>Üzenet</translation>
+    </message>
+    <message id="x_strip_tip">
+        <source>Click to play the message from there</source>
+        <translation>Kattintson az üzenet innen történő lejátszásához</translation>
+    </message>
+    <message id="x_search_hint">
+        <source>Search: name, number, place, port, date (17.12. or 2026-12), new, heard</source>
+        <translation>Keresés: név, szám, hely, port, dátum (17.12. vagy 2026-12), új, meghallgatott</translation>
+    </message>
+    <message id="x_search_new">
+        <source>new</source>
+        <translation>új</translation>
+    </message>
+    <message id="x_search_heard">
+        <source>heard</source>
+        <translation>meghallgatott</translation>
+    </message>
 </context>
 </TS>

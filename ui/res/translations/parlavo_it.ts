@@ -1348,5 +1348,25 @@ Eliminarle comunque?</translation>
         <source>SIP, %1</source>
         <translation>SIP, %1</translation>
     </message>
+    <message id="x_column_strip">
+        <source>Message</source>
+        <translation>Messaggio</translation>
+    </message>
+    <message id="x_strip_tip">
+        <source>Click to play the message from there</source>
+        <translation>Fare clic per riprodurre il messaggio da qui</translation>
+    </message>
+    <message id="x_search_hint">
+        <source>Search: name, number, place, port, date (17.12. or 2026-12), new, heard</source>
+        <translation>Cerca: nome, numero, luogo, porta, data (17.12. o 2026-12), nuovo, ascoltato</translation>
+    </message>
+    <message id="x_search_new">
+        <source>new</source>
+        <translation>nuovo</translation>
+    </message>
+    <message id="x_search_heard">
+        <source>heard</source>
+        <translation>ascoltato</translation>
+    </message>
 </context>
 </TS>

@@ -1348,5 +1348,25 @@ Er du sikker på at du vil slette dem likevel?</translation>
         <source>SIP, %1</source>
         <translation>SIP, %1</translation>
     </message>
+    <message id="x_column_strip">
+        <source>Message</source>
+        <translation>Melding</translation>
+    </message>
+    <message id="x_strip_tip">
+        <source>Click to play the message from there</source>
+        <translation>Klikk for å spille av meldingen herfra</translation>
+    </message>
+    <message id="x_search_hint">
+        <source>Search: name, number, place, port, date (17.12. or 2026-12), new, heard</source>
+        <translation>Søk: navn, nummer, sted, port, dato (17.12. eller 2026-12), ny, hørt</translation>
+    </message>
+    <message id="x_search_new">
+        <source>new</source>
+        <translation>ny</translation>
+    </message>
+    <message id="x_search_heard">
+        <source>heard</source>
+        <translation>hørt</translation>
+    </message>
 </context>
 </TS>

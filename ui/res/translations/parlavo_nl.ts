@@ -1348,5 +1348,25 @@ Weet u zeker dat u ze toch wilt verwijderen?</translation>
         <source>SIP, %1</source>
         <translation>SIP, %1</translation>
     </message>
+    <message id="x_column_strip">
+        <source>Message</source>
+        <translation>Bericht</translation>
+    </message>
+    <message id="x_strip_tip">
+        <source>Click to play the message from there</source>
+        <translation>Klik om het bericht vanaf hier af te spelen</translation>
+    </message>
+    <message id="x_search_hint">
+        <source>Search: name, number, place, port, date (17.12. or 2026-12), new, heard</source>
+        <translation>Zoeken: naam, nummer, plaats, poort, datum (17.12. of 2026-12), nieuw, gehoord</translation>
+    </message>
+    <message id="x_search_new">
+        <source>new</source>
+        <translation>nieuw</translation>
+    </message>
+    <message id="x_search_heard">
+        <source>heard</source>
+        <translation>gehoord</translation>
+    </message>
 </context>
 </TS>

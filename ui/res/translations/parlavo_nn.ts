@@ -1348,5 +1348,25 @@ Er du sikker på at du vil slette dei likevel?</translation>
         <source>SIP, %1</source>
         <translation>SIP, %1</translation>
     </message>
+    <message id="x_column_strip">
+        <source>Message</source>
+        <translation>Melding</translation>
+    </message>
+    <message id="x_strip_tip">
+        <source>Click to play the message from there</source>
+        <translation>Klikk for å spele av meldinga herifrå</translation>
+    </message>
+    <message id="x_search_hint">
+        <source>Search: name, number, place, port, date (17.12. or 2026-12), new, heard</source>
+        <translation>Søk: namn, nummer, stad, port, dato (17.12. eller 2026-12), ny, høyrd</translation>
+    </message>
+    <message id="x_search_new">
+        <source>new</source>
+        <translation>ny</translation>
+    </message>
+    <message id="x_search_heard">
+        <source>heard</source>
+        <translation>høyrd</translation>
+    </message>
 </context>
 </TS>
