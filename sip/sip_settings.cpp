@@ -55,6 +55,7 @@ SipSettings ReadSipSettings(std::string& problem, std::string& passwordProblem) 
   s.countryCode = Trimmed(CfgRead(keys::kSipCountryCode));
   s.allowDirectCalls = CfgRead(keys::kSipAllowDirectCalls) != 0;
   s.mediaTimeoutSeconds = config::PeriodAtLeast(CfgRead(keys::kSipMediaTimeout), 2);
+  s.maxCalls = std::max(1, CfgRead(keys::kSipMaxCalls));
   problem = CheckSettings(s, localPort, rtpMin, rtpMax);
   if (!problem.empty()) return s;
   s.localPort = static_cast<uint16_t>(localPort);

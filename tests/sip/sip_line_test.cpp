@@ -176,7 +176,7 @@ TEST_F(SipLineTest, KeysFromTelephoneEventsAndInfo) {
 TEST_F(SipLineTest, HangUpAndVanishedCallerSendBye) {
   Open("sip_media_timeout=2\n");
   Connect("hangup");
-  line_->LineHangUp();
+  line_->CallHangUp(events_.lastCall);
   EXPECT_TRUE(peer_.WaitRequest("BYE"));
   ASSERT_TRUE(events_.WaitFor(EV_CALL_ENDED));
   Connect("vanish");

@@ -1348,5 +1348,9 @@ Are you sure you want to delete them anyway?</translation>
         <source>SIP, %1</source>
         <translation>SIP, %1</translation>
     </message>
+    <message id="x_calls_in_progress">
+        <source>Calls in progress: %1</source>
+        <translation>Calls in progress: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1348,5 +1348,9 @@ Haluatko silti poistaa ne?</translation>
         <source>SIP, %1</source>
         <translation>SIP, %1</translation>
     </message>
+    <message id="x_calls_in_progress">
+        <source>Calls in progress: %1</source>
+        <translation>Käynnissä olevat puhelut: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1348,5 +1348,9 @@ Eliminarle comunque?</translation>
         <source>SIP, %1</source>
         <translation>SIP, %1</translation>
     </message>
+    <message id="x_calls_in_progress">
+        <source>Calls in progress: %1</source>
+        <translation>Chiamate in corso: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1348,5 +1348,9 @@ Er du sikker på at du vil slette dem likevel?</translation>
         <source>SIP, %1</source>
         <translation>SIP, %1</translation>
     </message>
+    <message id="x_calls_in_progress">
+        <source>Calls in progress: %1</source>
+        <translation>Samtaler som pågår: %1</translation>
+    </message>
 </context>
 </TS>

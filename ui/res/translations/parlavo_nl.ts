@@ -1348,5 +1348,9 @@ Weet u zeker dat u ze toch wilt verwijderen?</translation>
         <source>SIP, %1</source>
         <translation>SIP, %1</translation>
     </message>
+    <message id="x_calls_in_progress">
+        <source>Calls in progress: %1</source>
+        <translation>Lopende gesprekken: %1</translation>
+    </message>
 </context>
 </TS>
