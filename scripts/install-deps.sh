@@ -21,6 +21,7 @@ packages=(
   libre-dev  # the SIP line's stack
   # The SIP line's test peers: a registrar and proxy, and a SIP user agent.
   kamailio baresip-core
+  sip-tester  # SIPp: floods of calls and scripted phones
 )
 
 missing=()
