@@ -131,12 +131,32 @@ TEST_F(SipSeveralCallsTest, CallerBeyondTheLimitIsBusy) {
   EXPECT_NE(std::string::npos, refused->find("486")) << *refused;
 }
 
-// kill -9 while three calls record: the next start lists all three, each
-// with its own caller and voice.
-TEST_F(SipSeveralCallsTest, KillWithThreeCallsInProgressListsAllThreeAfterTheRestart) {
+// Stopped (SIGTERM) or killed (SIGKILL) while three calls record: every
+// call is listed, at the stop or at the next start, each with its own
+// caller and voice.
+TEST_F(SipSeveralCallsTest, StopOrKillWithThreeCallsInProgressKeepsAllThree) {
   WriteData("welcome.wav", WavOfLineBytes(NoiseBytes(0.5, 3)));
+  Config({{"sip_max_calls", "3"}});
   StartRegistered();
   std::vector<Caller> callers = ThreeCallers();
+  ASSERT_TRUE(DialAtOnce(callers, 30)) << Output("parlavod.err");
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        for (const char* name : {"CALL0001.WAV", "CALL0002.WAV", "CALL0003.WAV"})
+          if (!fs::exists(Data(name)) || fs::file_size(Data(name)) < 2 * kExcerptBytes) return false;
+        return true;
+      },
+      15s))
+      << Output("parlavod.err");
+  ASSERT_EQ(0, StopDaemon());
+  ExpectEachCallHoldsItsOwnCaller(callers);
+  for (const char* stem : {"CALL0001", "CALL0002", "CALL0003"})
+    for (const char* extension : {".IDX", ".ALW", ".WAV"}) fs::remove(Data(std::string(stem) + extension));
+  fs::remove(Data("parlavo.log"));
+
+  StartRegistered();
+  for (Caller& caller : callers) caller.agent->HangUp();
+  callers = ThreeCallers();
   ASSERT_TRUE(DialAtOnce(callers, 30)) << Output("parlavod.err");
   ASSERT_TRUE(WaitUntil(
       [&] {

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <atomic>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -25,6 +27,8 @@ struct LineEvents {
   std::vector<std::string> texts;  // of EV_WARNING, EV_ERROR, EV_FATAL
   std::string keys;
   std::vector<uint8_t> received;
+  std::map<engine::CallId, std::vector<uint8_t>> receivedBy;  // the same, by call
+  std::vector<engine::CallId> connected;                     // calls by EV_CONNECTED, in order
   std::deque<std::vector<uint8_t>> toSend;  // blocks sent on EV_TX_READY
   engine::LineDriver* line = nullptr;
   std::atomic<engine::CallId> lastCall{engine::kOnlyCall};  // of the latest call event
@@ -44,11 +48,13 @@ struct LineEvents {
     if (code == engine::EV_CALL_OFFERED) offers.push_back(*static_cast<const engine::CallInfo*>(payload));
     if (code == engine::EV_WARNING || code == engine::EV_ERROR || code == engine::EV_FATAL)
       texts.emplace_back(static_cast<const char*>(payload));
+    if (code == engine::EV_CONNECTED) connected.push_back(call);
     if (code == engine::EV_DTMF_KEY) keys += *static_cast<const char*>(payload);
     if (code == engine::EV_AUDIO_IN && line->CallHasAudio(call)) {
       std::vector<uint8_t> buffer(engine::kRxBufferBytes);
       buffer.resize(line->CallReadAudio(call, buffer.data()));
       received.insert(received.end(), buffer.begin(), buffer.end());
+      receivedBy[call].insert(receivedBy[call].end(), buffer.begin(), buffer.end());
     }
     if (code == engine::EV_TX_READY && !toSend.empty()) {
       line->CallWriteAudio(call, toSend.front().data(), toSend.front().size());
