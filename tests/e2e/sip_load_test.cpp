@@ -27,20 +27,27 @@ class SipLoadTest : public SipE2eTest {
 
   // `invites` calls at `rate` a second from callers 0892000001, ...
   SippResult Load(int invites, double rate, const std::string& name) {
-    const fs::path voice = root_.path() / "voice.alw";
-    std::ofstream(voice, std::ios::binary) << NoiseBytes(1, 77);
+    // SIPp reads the voice from its working directory, the run's own.
+    const fs::path dir = root_.path() / name;
+    fs::create_directories(dir);
+    std::string payload = Voice();  // as PCMA: line bytes have the bit order mirrored
+    for (char& b : payload) b = static_cast<char>(audio::ReverseBits(static_cast<uint8_t>(b)));
+    std::ofstream(dir / "voice.alw", std::ios::binary) << payload;
     SippOptions options;
     options.scenario = SippScenarios() / "calls_with_rtp.xml";
     options.target = "127.0.0.1:" + std::to_string(proxy_->Port());
     options.service = "1234567";
     options.calls = invites;
     options.rate = rate;
-    options.keys = {{"caller", "089200"}, {"voice", voice.string()}};
-    options.extraArgs = {"-d", std::to_string(kHoldMs), "-min_rtp_port", "30000", "-max_rtp_port", "30999"};
-    Sipp sipp(root_.path() / name, options);
+    options.keys = {{"caller", "089200"}};
+    options.extraArgs = {"-d", std::to_string(kHoldMs)};
+    Sipp sipp(dir, options);
     EXPECT_TRUE(sipp.Start());
     return sipp.Wait(std::chrono::milliseconds(static_cast<long>(invites / rate * 1000)) + 60s);
   }
+
+  // One second of the callers' voice, which SIPp sends over and over.
+  static std::string Voice() { return NoiseBytes(1, 77); }
 
   // "answered|ended CALLER TICK" lines: the caller's time of each.
   static std::map<std::string, long> Ticks(const SippResult& result, const std::string& what) {
@@ -62,6 +69,16 @@ class SipLoadTest : public SipE2eTest {
         callers.insert(idx.size() > 8 ? idx[8] : "");
       }
     return callers;
+  }
+  // Whether every stored recording begins with a packet of the callers' voice.
+  bool RecordingsHoldTheVoice() const {
+    const std::string voice = Voice() + Voice();
+    for (const auto& entry : fs::directory_iterator(Data("")))
+      if (entry.path().extension() == ".ALW" && entry.path().filename().string().starts_with("CALL")) {
+        const std::string recorded = ReadFile(entry.path());
+        if (recorded.size() < 160 || voice.find(recorded.substr(0, 160)) == std::string::npos) return false;
+      }
+    return true;
   }
 };
 
@@ -91,6 +108,7 @@ TEST_F(SipLoadTest, UpToTheLimitAnsweredAndStoredOnceTheRestBusyAndNoneLeftOpen)
   const auto stored = StoredCallers();
   EXPECT_EQ(stored.size(), answered.size());
   for (const auto& [caller, at] : answered) EXPECT_EQ(1u, stored.count(caller)) << caller;
+  EXPECT_TRUE(RecordingsHoldTheVoice()) << "the RTP the callers sent was not recorded";
 
   // None left half open: as many calls at once as the limit are taken again.
   const SippResult again = Load(kLimit, 50, "sipp-again");

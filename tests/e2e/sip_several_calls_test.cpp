@@ -170,8 +170,10 @@ TEST_F(SipSeveralCallsTest, StopOrKillWithThreeCallsInProgressKeepsAllThree) {
   daemon_.WaitExit(5s);
   ASSERT_FALSE(fs::exists(Data("CALL0001.IDX")));
 
+  const size_t starts = Count(Output("parlavod.out"), "parlavod: answering");
   StartDaemon();
-  ASSERT_TRUE(WaitUntil([&] { return fs::exists(Data("CALL0003.IDX")); }, 15s)) << Output("parlavod.err");
+  ASSERT_TRUE(WaitUntil([&] { return Count(Output("parlavod.out"), "parlavod: answering") > starts; }, 15s))
+      << "the interrupted calls are listed before the line opens\n" << Output("parlavod.err");
   ExpectEachCallHoldsItsOwnCaller(callers);
 }
 
