@@ -4,7 +4,7 @@
 // each sending RTP every 20 ms while the line sends its own. The product's
 // threads run on CPU 0, the callers on the other CPUs, so the figures are
 // those of one core. For each N:
-//  - CPU of the product's threads per call, in % of one core;
+//  - CPU of the product's threads (all but the callers') per call, in % of one core;
 //  - memory per call: resident set with N calls up less before them, / N;
 //  - RTP send interval deviation from 20 ms as the callers receive it, p50
 //    and p99 over all calls (the callers' own scheduling adds to it).
@@ -12,14 +12,16 @@
 // and, with -s SECONDS, the measured time per count (default 20).
 
 #include <sched.h>
-#include <sys/resource.h>
-#include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -45,17 +47,23 @@ long ResidentKb() {
   return 0;
 }
 
-double ProcessCpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-double ThreadCpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+// The CPU time of the process's threads other than `excluded` (the callers
+// and this thread), from /proc/self/task/*/stat: utime and stime.
+double ProductCpuSeconds(const std::set<pid_t>& excluded) {
+  double seconds = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    const pid_t tid = std::atoi(task.path().filename().c_str());
+    if (excluded.contains(tid)) continue;
+    std::ifstream in(task.path() / "stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    long ticks = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i)
+      if (i == 14 || i == 15) ticks += std::atol(field.c_str());
+    seconds += static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  }
+  return seconds;
 }
 
 double Percentile(std::vector<double> values, double p) {
@@ -75,11 +83,11 @@ void PinTo(bool productCpu) {
   sched_setaffinity(0, sizeof set, &set);
 }
 
-// What all callers measured, and the CPU their threads used.
+// What all callers measured, and their threads.
 struct Measured {
   std::mutex mutex;
   std::vector<double> deviations;
-  double callerCpu = 0;
+  std::set<pid_t> callerThreads;
   std::atomic<int> connected{0};
   std::atomic<int> failed{0};
 };
@@ -88,6 +96,10 @@ struct Measured {
 void RunCaller(int index, uint16_t linePort, steady_clock::time_point measureFrom, steady_clock::time_point end,
                Measured& measured) {
   PinTo(false);
+  {
+    std::lock_guard lock(measured.mutex);
+    measured.callerThreads.insert(gettid());
+  }
   SipPeer peer;
   peer.SetTarget(linePort);
   const std::string id = "bench" + std::to_string(index);
@@ -101,7 +113,6 @@ void RunCaller(int index, uint16_t linePort, steady_clock::time_point measureFro
   }
   peer.Ack(id);
   ++measured.connected;
-  const double cpuStart = ThreadCpuSeconds();
   std::vector<double> deviations;
   steady_clock::time_point last{};
   uint16_t seq = 0;
@@ -118,12 +129,10 @@ void RunCaller(int index, uint16_t linePort, steady_clock::time_point measureFro
       deviations.push_back(std::abs(duration<double, std::milli>(packet->arrived - last).count() - 20.0));
     last = packet->arrived;
   }
-  const double cpu = ThreadCpuSeconds() - cpuStart;
   peer.Bye(id);
   peer.WaitResponse(id, seconds(2));
   std::lock_guard lock(measured.mutex);
   measured.deviations.insert(measured.deviations.end(), deviations.begin(), deviations.end());
-  measured.callerCpu += cpu;
 }
 
 class Bench {
@@ -156,12 +165,16 @@ class Bench {
       callers.emplace_back(RunCaller, next_++, port_, measureFrom, end, std::ref(measured));
     std::this_thread::sleep_until(measureFrom);
     const long callsKb = ResidentKb();
-    const double processStart = ProcessCpuSeconds();
+    std::set<pid_t> excluded;
+    {
+      std::lock_guard lock(measured.mutex);
+      excluded = measured.callerThreads;
+    }
+    excluded.insert(gettid());
+    const double productStart = ProductCpuSeconds(excluded);
     std::this_thread::sleep_until(end);
-    const double processCpu = ProcessCpuSeconds() - processStart;
+    const double productCpu = ProductCpuSeconds(excluded) - productStart;
     for (auto& caller : callers) caller.join();
-    // The callers' CPU counted from their own start, a little before measureFrom: an upper bound to subtract.
-    const double productCpu = std::max(0.0, processCpu - measured.callerCpu);
     std::printf("%3d calls (%d up, %d refused): CPU %.2f %% of one core per call (%.1f %% in all); "
                 "memory %ld kB per call; RTP interval deviation p50 %.3f ms, p99 %.3f ms (%zu intervals)\n",
                 calls, measured.connected.load(), measured.failed.load(),

@@ -156,7 +156,7 @@ inline constexpr IntKey kSipExpiry{"sip_expiry", 600};                // registr
 inline constexpr TextKey kSipCountryCode{"sip_country_code", "49"};   // +49301234 becomes 0301234
 inline constexpr IntKey kSipAllowDirectCalls{"sip_allow_direct_calls", 0};  // 1: INVITEs from any address
 inline constexpr IntKey kSipMediaTimeout{"sip_media_timeout", 20};   // seconds without RTP that end a call
-inline constexpr IntKey kSipMaxCalls{"sip_max_calls", 8};            // calls at once; beyond: 486 Busy Here
+inline constexpr IntKey kSipMaxCalls{"sip_max_calls", 32};           // calls at once; beyond: 486 Busy Here
 
 // The settings dialog shows these int keys as text (defaults "5", "300", "10").
 inline constexpr TextKey kDefaultAnswerDelayText{"default_answer_delay", "5"};

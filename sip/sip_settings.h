@@ -27,7 +27,7 @@ struct SipSettings {
   std::string countryCode;
   bool allowDirectCalls = false;
   int mediaTimeoutSeconds = 20;
-  int maxCalls = 8;  // calls at once, at least 1
+  int maxCalls = 32;  // calls at once, at least 1
   std::string password;  // from sip.pwd
 };
 
