@@ -82,7 +82,8 @@ TEST_F(PopupTest, HiddenWindowPutsTheUnfocusedPopupInTheChosenCornerUntilTheCall
   ASSERT_EQ(Window().Popups().size(), 2u);
   QPointer<QWidget> second = Window().Popups()[1];
   EXPECT_EQ(Texts(second)[1], "From 0892");
-  EXPECT_EQ(second->pos(), popup->pos() + QPoint(0, popup->height() + 4));
+  EXPECT_EQ(second->y(), popup->y() + popup->height() + 4);
+  EXPECT_EQ(second->geometry().right(), popup->geometry().right()) << "both in the right corner";
 
   // Each closes with its own call, in any order.
   Window().Notify(kClosePopup, {}, Ringing("", 1));
