@@ -40,7 +40,7 @@ inline constexpr unsigned kMaxLogicalConnections = 1;
 inline constexpr int kLostLineRetryMs = 2000;
 inline constexpr const char* kCallbackCaller = "Parlavo v3.50";
 
-class CapiLine final : public engine::LineDriver {
+class CapiLine final : public engine::SingleCallLine {
  public:
   CapiLine(EngineLink engine, CapiBinder binder);
   ~CapiLine() override;

@@ -159,6 +159,7 @@ inline constexpr IntKey kSipMediaTimeout{"sip_media_timeout", 20};   // seconds 
 inline constexpr IntKey kSipKeepaliveInterval{"sip_keepalive_interval", 20};  // seconds between keep-alives; 0: none
 inline constexpr TextKey kSipStunServer{"sip_stun_server", ""};      // host[:port] that tells our public address
 inline constexpr TextKey kSipMwiNotify{"sip_mwi_notify", ""};  // phones NOTIFYed of the message count unsubscribed
+inline constexpr IntKey kSipMaxCalls{"sip_max_calls", 32};           // calls at once; beyond: 486 Busy Here
 
 // The settings dialog shows these int keys as text (defaults "5", "300", "10").
 inline constexpr TextKey kDefaultAnswerDelayText{"default_answer_delay", "5"};

@@ -170,6 +170,32 @@ LineState Engine::Line() {
   return lineState;
 }
 
+std::shared_ptr<CallSession> Engine::Session(CallId id) {
+  std::lock_guard lock(callsMutex);
+  const auto found = calls.find(id);
+  return found == calls.end() ? nullptr : found->second;
+}
+
+std::vector<std::shared_ptr<CallSession>> Engine::Sessions() {
+  std::vector<std::shared_ptr<CallSession>> sessions;
+  std::lock_guard lock(callsMutex);
+  for (const auto& [id, session] : calls) sessions.push_back(session);
+  return sessions;
+}
+
+std::unique_ptr<DtmfReceiver> Engine::LendDetector() {
+  std::lock_guard lock(detectorsMutex);
+  if (spareDetectors.empty()) return std::make_unique<DtmfReceiver>();
+  std::unique_ptr<DtmfReceiver> detector = std::move(spareDetectors.back());
+  spareDetectors.pop_back();
+  return detector;
+}
+
+void Engine::ReturnDetector(std::unique_ptr<DtmfReceiver> detector) {
+  std::lock_guard lock(detectorsMutex);
+  if (detector) spareDetectors.push_back(std::move(detector));
+}
+
 Engine& TheEngine() {
   static Engine engine;
   return engine;
@@ -188,7 +214,10 @@ int AnswerStart(SigFunc sigFunc, LineDriverFactory chooseLine) {
   StartBackgroundServices(engine);
   engine.line = chooseLine ? chooseLine(CfgRead(keys::kComDevice)) : nullptr;
   if (engine.line) engine.ChangeLine(LineStatus::kStarting);
-  if (engine.line && engine.line->LineOpen(AnswerSigFunc) == 0) return 0;
+  if (engine.line && engine.line->LineOpen([](CallId call, int code, const void* payload) {
+        AnswerSigFunc(call, code, payload);
+      }) == 0)
+    return 0;
   // Not started: the user interface will not call AnswerStop, so nothing
   // started here may outlive this call. The line's state keeps the reason.
   engine.line.reset();
@@ -246,28 +275,50 @@ LineState AnswerLineState() { return TheEngine().Line(); }
 int AnswerLastMessageLength() { return TheEngine().lastMessageLength.load(); }
 bool AnswerCallbackSuppressed() { return TheEngine().callbackSuppressed.load(); }
 void AnswerSetCallbackSuppressed(bool suppressed) { TheEngine().callbackSuppressed = suppressed; }
-void AnswerMarkRemoteControlUsed() { TheEngine().call.flags.remoteControlUsed = true; }
+void AnswerMarkRemoteControlUsed() {
+  if (const auto call = TheEngine().Session(kOnlyCall)) call->flags.remoteControlUsed = true;
+}
 
-void AnswerSigFunc(int code, const void* payload) {
+namespace {
+
+// An event of one call; one of a call the engine does not know (never
+// offered, or already ended) changes nothing.
+void OnCallEvent(Engine& engine, CallId id, int code, const void* payload) {
+  if (code == EV_CALL_OFFERED) return OnCallOffered(engine, id, *static_cast<const CallInfo*>(payload));
+  if (code == EV_CALL_ENDED) return OnCallEnded(engine, id);
+  const std::shared_ptr<CallSession> call = engine.Session(id);
+  if (!call) return;
+  switch (code) {
+    case EV_CONNECTED:
+      return OnConnected(engine, *call);
+    case EV_AUDIO_IN:
+      return OnAudioIn(engine, *call);
+    case EV_AUDIO_CLOSED:
+      return OnAudioClosed(engine, *call);
+    case EV_TX_READY:
+      return OnTxReady(engine, *call);
+    case EV_DTMF_KEY:
+      return HandleKey(engine, *call, *static_cast<const char*>(payload));
+    default:
+      return;
+  }
+}
+
+}  // namespace
+
+void AnswerSigFunc(int code, const void* payload) { AnswerSigFunc(kOnlyCall, code, payload); }
+
+void AnswerSigFunc(CallId call, int code, const void* payload) {
   Engine& engine = TheEngine();
   switch (code) {
     case EV_CALL_OFFERED:
-      OnCallOffered(engine, *static_cast<const CallInfo*>(payload));
-      break;
     case EV_CONNECTED:
-      OnConnected(engine);
-      break;
     case EV_AUDIO_IN:
-      OnAudioIn(engine);
-      break;
     case EV_AUDIO_CLOSED:
-      OnAudioClosed(engine);
-      break;
     case EV_TX_READY:
-      OnTxReady(engine);
-      break;
     case EV_CALL_ENDED:
-      OnCallEnded(engine);
+    case EV_DTMF_KEY:
+      OnCallEvent(engine, call, code, payload);
       break;
     case EV_WARNING:
       engine.Send(SIG_WARNING, payload);
@@ -282,9 +333,6 @@ void AnswerSigFunc(int code, const void* payload) {
     case EV_CONVERTING:
       engine.Send(SIG_CONVERTING, payload);
       break;
-    case EV_DTMF_KEY:
-      HandleKey(engine, *static_cast<const char*>(payload));
-      break;
     case EV_LINE_UP:
       engine.ChangeLine(LineStatus::kUp, *static_cast<const LineReport*>(payload));
       break;
@@ -292,7 +340,7 @@ void AnswerSigFunc(int code, const void* payload) {
       engine.ChangeLine(LineStatus::kDown, *static_cast<const LineReport*>(payload));
       break;
     case EV_HANG_UP:
-      if (engine.line) engine.line->LineHangUp();
+      if (engine.line) engine.line->CallHangUp(call);
       break;
     default: {
       char text[64];

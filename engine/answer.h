@@ -1,11 +1,12 @@
 #pragma once
 // The answering engine's chief header. Below the engine, a LineDriver back end
-// (CAPI or modem) delivers calls and audio as line events; above it, the user
+// (CAPI, modem or SIP) delivers calls and audio as line events; above it, the user
 // interface receives everything worth showing through one callback, sigFunc.
 // The engine runs no loop of its own: its work happens inside line events
 // raised on the back end's threads, inside the entry points called by the
 // user interface, and on a few short-lived threads of its own.
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -40,9 +41,12 @@ enum LineEvent : int {
 
 // sigFunc events, engine -> user interface. Payloads: SIG_WARNING, SIG_ERROR,
 // SIG_FATAL, SIG_PLAY_SOUND const char*; SIG_CALL_INFO const CallDisplay*;
-// SIG_NEW_CALL const uint16_t* call number; SIG_CALL_DONE and SIG_CONVERTING
-// const int*; the others none (after SIG_LINE_STATE, AnswerLineState tells
-// the new state). The sender's buffers are reused at once.
+// SIG_NEW_CALL const uint16_t* call number; SIG_CALL_DONE and
+// SIG_CALL_DISCARDED const CallResult*; SIG_CONVERTING const int*; the others
+// none (after SIG_LINE_STATE, AnswerLineState tells the new state). The
+// sender's buffers are reused at once. Several calls may be in progress at
+// once (SIP): each call's SIG_NEW_CALL, SIG_CALL_INFO and its SIG_CALL_DONE or
+// SIG_CALL_DISCARDED carry its number, and calls may end in any order.
 enum SigCode : uint16_t {
   SIG_WARNING = 1,
   SIG_ERROR = 2,
@@ -91,14 +95,23 @@ struct CallInfo {
   std::string callerNumber;  // the same number; never replaced by a name
   std::string called;        // the MSN called; empty when unknown
   uint8_t digital = 0;       // 1 for a data or fax call
+  bool callback = false;     // the callback call: remote control counts as used from the start
 };
 
 // What the user interface shows of the call being offered.
 struct CallDisplay {
+  uint16_t number = 0;       // as SIG_NEW_CALL announced it
   std::string port;          // port description, else the called number
   std::string callerNumber;  // as in CallInfo
   std::string caller;        // name, else caller text with area name
   uint8_t digital = 0;
+};
+
+// How a call ended: the number SIG_NEW_CALL announced (0: not listed) and
+// the length of its message in seconds.
+struct CallResult {
+  uint16_t number = 0;
+  int length = 0;
 };
 
 struct CallTime {
@@ -121,13 +134,39 @@ struct CallRecord {
   std::string idxName;  // CALLnnnn.IDX
 };
 
-// The engine's handler of line events (AnswerSigFunc), given to LineOpen.
-using LineEventHandler = std::function<void(int code, const void* payload)>;
+// Names a call on the line. A back end with one call at a time (CAPI, modem)
+// has only kOnlyCall; the SIP back end numbers its calls from 1.
+using CallId = uint32_t;
+inline constexpr CallId kOnlyCall = 0;
+
+// The engine's handler of line events, given to LineOpen. A back end with one
+// call raises handler(code, payload), which names kOnlyCall; one with several
+// calls names the call: handler(call, code, payload). Events of one back end
+// are raised one at a time.
+class LineEventHandler {
+ public:
+  LineEventHandler() = default;
+  template <typename F>
+    requires std::invocable<F&, CallId, int, const void*>
+  LineEventHandler(F f) : handle_(std::move(f)) {}
+  template <typename F>
+    requires(std::invocable<F&, int, const void*> && !std::invocable<F&, CallId, int, const void*>)
+  LineEventHandler(F f) : handle_([f = std::move(f)](CallId, int code, const void* payload) mutable { f(code, payload); }) {}
+
+  void operator()(CallId call, int code, const void* payload) const { handle_(call, code, payload); }
+  void operator()(int code, const void* payload) const { handle_(kOnlyCall, code, payload); }
+  explicit operator bool() const { return static_cast<bool>(handle_); }
+
+ private:
+  std::function<void(CallId, int, const void*)> handle_;
+};
 // The user interface's receiver of engine events.
 using SigFunc = std::function<void(uint16_t code, const void* payload)>;
 
 // The line operations a back end implements. Audio is line bytes at 8000
-// bytes per second. The engine sends audio only in answer to EV_TX_READY.
+// bytes per second. The engine sends audio only in answer to EV_TX_READY of
+// the same call. The Call* operations concern the call named; each call has
+// its own audio in both directions.
 class LineDriver {
  public:
   virtual ~LineDriver() = default;
@@ -135,14 +174,35 @@ class LineDriver {
   virtual int LineOpen(LineEventHandler handler) = 0;
   virtual int LineClose() = 0;
   virtual int LineListen(int enable) = 0;
+  virtual bool CallIsConnected(CallId call) = 0;
+  virtual bool CallHasAudio(CallId call) = 0;
+  virtual void CallResetAudio(CallId call) = 0;
+  // Moves all received audio of the call waiting (at most kRxBufferBytes) into `buffer`.
+  virtual size_t CallReadAudio(CallId call, uint8_t* buffer) = 0;
+  virtual void CallWriteAudio(CallId call, const uint8_t* bytes, size_t count) = 0;
+  virtual void CallStartRecordTimer(CallId call) = 0;
+  virtual void CallHangUp(CallId call) = 0;
+};
+
+// A back end with one call at a time (CAPI, modem): every event it raises
+// concerns kOnlyCall, and so does each Call* operation.
+class SingleCallLine : public LineDriver {
+ public:
   virtual bool LineIsConnected() = 0;
   virtual bool LineHasAudio() = 0;
   virtual void LineResetAudio() = 0;
-  // Moves all received audio waiting (at most kRxBufferBytes) into `buffer`.
   virtual size_t LineReadAudio(uint8_t* buffer) = 0;
   virtual void LineWriteAudio(const uint8_t* bytes, size_t count) = 0;
   virtual void LineStartRecordTimer() = 0;
   virtual void LineHangUp() = 0;
+
+  bool CallIsConnected(CallId) final { return LineIsConnected(); }
+  bool CallHasAudio(CallId) final { return LineHasAudio(); }
+  void CallResetAudio(CallId) final { LineResetAudio(); }
+  size_t CallReadAudio(CallId, uint8_t* buffer) final { return LineReadAudio(buffer); }
+  void CallWriteAudio(CallId, const uint8_t* bytes, size_t count) final { LineWriteAudio(bytes, count); }
+  void CallStartRecordTimer(CallId) final { LineStartRecordTimer(); }
+  void CallHangUp(CallId) final { LineHangUp(); }
 };
 
 // Makes the back end for a com_device value, or nullptr for "none".
@@ -170,6 +230,8 @@ LineState AnswerLineState();
 
 // The engine's handler of line events; back ends reach it through the
 // handler given to LineOpen, the engine's detectors call it directly.
+void AnswerSigFunc(CallId call, int code, const void* payload);
+// The same for kOnlyCall.
 void AnswerSigFunc(int code, const void* payload);
 
 // For the CAPI back end: starts the CTI program for an incoming call's number.
@@ -178,8 +240,8 @@ void AnswerStartCti(const std::string& number);
 int AnswerLastMessageLength();
 bool AnswerCallbackSuppressed();
 void AnswerSetCallbackSuppressed(bool suppressed);
-// Marks the current call as one in which remote control is already used
-// (the callback call).
+// Marks the call of a single-call back end as one in which remote control is
+// already used (the callback call).
 void AnswerMarkRemoteControlUsed();
 
 }  // namespace parlavo::engine

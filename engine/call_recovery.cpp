@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <ctime>
 #include <fstream>
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include "config/config_store.h"
 #include "engine/call_store.h"
@@ -59,6 +61,20 @@ struct LogWindow {
   int64_t latest = 0;
 };
 
+// An interrupted recording and when it was created (nanoseconds; 0 when the
+// file system keeps no creation time).
+struct Interrupted {
+  std::string wavName;
+  int number = 0;
+  int64_t createdNs = 0;
+};
+
+int64_t CreatedNs(const std::string& name) {
+  struct statx info {};
+  if (statx(AT_FDCWD, name.c_str(), 0, STATX_BTIME, &info) != 0 || !(info.stx_mask & STATX_BTIME)) return 0;
+  return int64_t{info.stx_btime.tv_sec} * 1'000'000'000 + info.stx_btime.tv_nsec;
+}
+
 // Creation time when the file system keeps one, else an estimate from the
 // last change and the size; `changed` is the last change.
 std::optional<LogWindow> WindowOf(const std::string& name, time_t& changed) {
@@ -84,26 +100,40 @@ std::vector<std::string> SplitFields(const std::string& text) {
   }
 }
 
-// Fills caller, number, port and time from the latest call-log line inside
-// `window`. A line with more fields than the log writes (a name holding ", ")
-// gives only its time and caller.
-bool FillFromCallLog(const LogWindow& window, CallRecord& record) {
+// One line of the call log: its time and its fields after the time.
+struct LogLine {
+  os::LocalTime time;
+  int64_t seconds = 0;
+  std::vector<std::string> fields;
+};
+
+std::vector<LogLine> ReadCallLog() {
+  std::vector<LogLine> lines;
   const std::string path = CfgRead(keys::kFilenameLog);
   std::ifstream in(path, std::ios::binary);
-  bool found = false;
   for (std::string line; !path.empty() && std::getline(in, line);) {
     const auto time = ParseLogTime(line);
     if (!time || line.compare(time->length, 2, ", ") != 0) continue;
-    const int64_t seconds = SecondsOf(time->time);
-    if (seconds < window.earliest || seconds > window.latest) continue;
-    const std::vector<std::string> fields = SplitFields(line.substr(time->length + 2));
-    record.when = CallTimeOf(time->time);
-    record.callerNumber = fields[0];
-    record.caller = fields.size() == kLogFields - 1 ? fields[1] : fields[0];
-    record.port = fields.size() == kLogFields - 1 ? fields[3] : "";
-    found = true;
+    lines.push_back({time->time, SecondsOf(time->time), SplitFields(line.substr(time->length + 2))});
   }
-  return found;
+  return lines;
+}
+
+// Fills caller, number, port and time from the latest call-log line inside
+// `window` among the first `limit` lines; returns its index, or -1 when
+// there is none. A line with more fields than the log writes (a name holding
+// ", ") gives only its time and caller.
+int FillFromCallLog(const std::vector<LogLine>& log, size_t limit, const LogWindow& window, CallRecord& record) {
+  for (size_t i = std::min(limit, log.size()); i-- > 0;) {
+    const LogLine& line = log[i];
+    if (line.seconds < window.earliest || line.seconds > window.latest) continue;
+    record.when = CallTimeOf(line.time);
+    record.callerNumber = line.fields[0];
+    record.caller = line.fields.size() == kLogFields - 1 ? line.fields[1] : line.fields[0];
+    record.port = line.fields.size() == kLogFields - 1 ? line.fields[3] : "";
+    return static_cast<int>(i);
+  }
+  return -1;
 }
 
 void FillUnknown(time_t changed, CallRecord& record) {
@@ -118,17 +148,21 @@ uintmax_t SizeOf(const std::string& name) {
   return stat(name.c_str(), &info) == 0 ? static_cast<uintmax_t>(info.st_size) : 0;
 }
 
-// Converts one interrupted recording and writes its record.
-int Recover(const std::string& wavName, int number) {
+// Converts one interrupted recording and writes its record; its call-log
+// line is the latest one that fits among the first `logLimit`, whose index
+// goes to `logLimit` (the calls recorded before it have earlier lines).
+int Recover(const Interrupted& call, const std::vector<LogLine>& log, size_t& logLimit) {
   CallRecord record;
-  record.number = number;
-  record.wavName = wavName;
-  record.alwName = CallFileName(number, ".ALW");
-  record.idxName = CallFileName(number, ".IDX");
+  record.number = call.number;
+  record.wavName = call.wavName;
+  record.alwName = CallFileName(call.number, ".ALW");
+  record.idxName = CallFileName(call.number, ".IDX");
   time_t changed = 0;
-  const auto window = WindowOf(wavName, changed);
-  if (!window || !FillFromCallLog(*window, record)) FillUnknown(changed, record);
-  if (IsRawRecording(wavName)) ConvertRawRecording(wavName, CfgRead(keys::kWave16bit) == 0);
+  const auto window = WindowOf(call.wavName, changed);
+  const int line = window ? FillFromCallLog(log, logLimit, *window, record) : -1;
+  if (line < 0) FillUnknown(changed, record);
+  else logLimit = static_cast<size_t>(line);
+  if (IsRawRecording(call.wavName)) ConvertRawRecording(call.wavName, CfgRead(keys::kWave16bit) == 0);
   record.length = static_cast<int>(SizeOf(record.alwName) / kBytesPerSecondOfLength);
   if (record.length == 0 && CfgRead(keys::kWindowIgnoreEmpty)) return 0;
   return WriteCallRecord(record);
@@ -136,14 +170,25 @@ int Recover(const std::string& wavName, int number) {
 
 }  // namespace
 
+// Several calls may have been in progress at once (SIP), their log lines
+// written in the order the calls came, as their recordings were created:
+// the newest recording takes the latest line that fits, the one before it
+// the latest line before that, and so on, so no two share a line.
 int RecoverInterruptedCalls() {
   std::set<int> listed;
   for (const std::string& idx : ListCallFiles(".IDX")) listed.insert(RecordingNumber(idx.substr(0, 8) + ".WAV"));
-  int recovered = 0;
+  std::vector<Interrupted> calls;
   for (const std::string& wav : ListCallFiles(".WAV")) {
     const int number = RecordingNumber(wav);
-    if (number > 0 && !listed.contains(number)) recovered += Recover(wav, number);
+    if (number > 0 && !listed.contains(number)) calls.push_back({wav, number, CreatedNs(wav)});
   }
+  std::sort(calls.begin(), calls.end(), [](const Interrupted& a, const Interrupted& b) {
+    return std::tie(a.createdNs, a.number) > std::tie(b.createdNs, b.number);
+  });
+  const std::vector<LogLine> log = calls.empty() ? std::vector<LogLine>{} : ReadCallLog();
+  size_t logLimit = log.size();
+  int recovered = 0;
+  for (const Interrupted& call : calls) recovered += Recover(call, log, logLimit);
   return recovered;
 }
 

@@ -120,24 +120,26 @@ void DeleteCallFiles(const std::string& name) {
   for (const char* extension : {".IDX", ".ALW", ".WAV"}) RemoveFile(WithExtension(name, extension));
 }
 
-// Deletes every call with a message (length above 0); calls without one stay.
-void DeleteMessages() {
-  for (const std::string& idx : ListCallFiles(".IDX")) {
+// Deletes each of the calls `idxNames` that has a message (length above 0);
+// calls without one stay.
+void DeleteMessages(const std::vector<std::string>& idxNames) {
+  for (const std::string& idx : idxNames) {
     CallRecord record;
     if (ReadCallRecord(record, idx) && record.length > 0) DeleteCallFiles(idx);
   }
 }
 
 void DiscardCall(const FinishedCall& call, const SigFunc& send) {
-  send(SIG_CALL_DISCARDED, nullptr);
+  const CallResult result{call.number, call.length};
+  send(SIG_CALL_DISCARDED, &result);
   if (!call.recordName.empty()) {
     const std::string stem = call.recordName.substr(0, call.recordName.rfind('.'));
     RemoveFile(call.recordName);
     RemoveFile(stem + ".ALW");
     RemoveFile(stem + ".IDX");
   }
-  if (call.deleteMessages) {
-    DeleteMessages();
+  if (!call.deleteCalls.empty()) {
+    DeleteMessages(call.deleteCalls);
     send(SIG_RELOAD, nullptr);
   }
 }
@@ -222,8 +224,8 @@ int ReadCallRecord(CallRecord& record, const std::string& idxName) {
   return 1;
 }
 
-void MarkAllHeard() {
-  for (const std::string& idx : ListCallFiles(".IDX")) {
+void MarkHeard(const std::vector<std::string>& idxNames) {
+  for (const std::string& idx : idxNames) {
     if (FileSize(idx) == 0) continue;
     std::string text;
     if (!ReadFileHead(idx, kIdxLines, text)) continue;
@@ -241,8 +243,11 @@ void MarkAllHeard() {
 std::string CallStore::NextCallFile(bool welcome, const SigFunc& send) {
   std::string name = welcome ? kWelcomeNext : "";
   uint16_t number = 0;
+  std::unique_lock lock(inProgressMutex_);
   if (!welcome) {
     std::bitset<kMaxCallNumber + 1> taken;
+    for (const std::string& recording : inProgress_)
+      if (const int n = CallNumberOf(recording); n >= 0) taken.set(n);
     int highestWav = 0;
     for (const char* extension : {".WAV", ".ALW", ".IDX"}) {
       for (const std::string& file : ListCallFiles(extension)) {
@@ -259,22 +264,20 @@ std::string CallStore::NextCallFile(bool welcome, const SigFunc& send) {
       if (isFree(n)) number = static_cast<uint16_t>(n);
     if (number) name = CallFileName(number, ".WAV");
   }
-  {
-    std::lock_guard lock(inProgressMutex_);
-    inProgress_ = name;
-  }
+  if (!name.empty()) inProgress_.insert(name);
+  lock.unlock();
   send(SIG_NEW_CALL, &number);
   return name;
 }
 
-void CallStore::EndRecording() {
+void CallStore::EndRecording(const std::string& name) {
   std::lock_guard lock(inProgressMutex_);
-  inProgress_.clear();
+  if (const auto found = inProgress_.find(name); found != inProgress_.end()) inProgress_.erase(found);
 }
 
 bool CallStore::InProgress(const std::string& name) {
   std::lock_guard lock(inProgressMutex_);
-  return !inProgress_.empty() && name == inProgress_;
+  return inProgress_.contains(name);
 }
 
 uint64_t CallStore::QueueJob() {
@@ -294,8 +297,8 @@ void CallStore::ConvertCalls(uint64_t ticket, const FinishedCall& call, const Si
   if (call.discard) {
     DiscardCall(call, send);
   } else {
-    int length = call.length;
-    send(SIG_CALL_DONE, &length);
+    const CallResult result{call.number, call.length};
+    send(SIG_CALL_DONE, &result);
   }
   std::lock_guard lock(jobMutex_);
   ++serving_;

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,20 +41,23 @@ void ConvertRawRecording(const std::string& name, bool eightBit);
 int WriteCallRecord(const CallRecord& record);
 // 1 read, 0 when the file cannot be opened. The caller clears `record` first.
 int ReadCallRecord(CallRecord& record, const std::string& idxName);
-// Sets `heard` to 1 in every non-empty CALL*.IDX.
-void MarkAllHeard();
+// Sets `heard` to 1 in each of the records `idxNames` that exists and is not empty.
+void MarkHeard(const std::vector<std::string>& idxNames);
 
 // What a conversion job needs to know about the call that has just ended,
 // taken when it ended so the next call cannot change it.
 struct FinishedCall {
-  std::string recordName;       // as NextCallFile returned it; empty: nothing recorded
-  int length = 0;               // message length in seconds
-  bool discard = false;         // remote control used or an action carried out
-  bool deleteMessages = false;  // remote control used and deletion asked with '*'
+  std::string recordName;  // as NextCallFile returned it; empty: nothing recorded
+  uint16_t number = 0;     // as NextCallFile announced it
+  int length = 0;          // message length in seconds
+  bool discard = false;    // remote control used or an action carried out
+  // Remote control used and deletion asked with '*': the records its
+  // playback held, of which those with a message are deleted.
+  std::vector<std::string> deleteCalls;
 };
 
-// Call numbering and the conversion jobs. The recording of the call in
-// progress is never touched by a job, and jobs run one at a time.
+// Call numbering and the conversion jobs. The recordings of the calls in
+// progress are never touched by a job, and jobs run one at a time.
 class CallStore {
  public:
   // Chooses the record file of a new call and announces it with
@@ -62,10 +66,10 @@ class CallStore {
   // past 9999 the lowest such number, so a stored call is never overwritten.
   // When all 9999 numbers are taken the call is not stored: the name is
   // empty and the number announced is 0. The name counts as in progress
-  // until EndRecording.
+  // until EndRecording, and no other call gets it meanwhile.
   std::string NextCallFile(bool welcome, const SigFunc& send);
-  // The recording of the call in progress is closed and complete.
-  void EndRecording();
+  // The recording `name` is closed and complete.
+  void EndRecording(const std::string& name);
 
   // Queues a conversion job and returns its ticket; the job counts as
   // running from now until its ConvertCalls has returned.
@@ -81,7 +85,7 @@ class CallStore {
   bool InProgress(const std::string& name);
 
   std::mutex inProgressMutex_;
-  std::string inProgress_;
+  std::multiset<std::string> inProgress_;
   std::mutex jobMutex_;
   std::condition_variable jobTurn_;
   uint64_t nextTicket_ = 0;

@@ -1,13 +1,16 @@
 #pragma once
 // The engine's state behind the free entry points of answer.h, shared by
 // the lifecycle (answer.cpp), call handling (call_flow.cpp) and remote
-// control (remote_control.cpp). Events of one call arrive one at a time from
-// the back end; what other threads read (the CAPI back end, conversion jobs,
-// the beeper and the action waiters) is atomic or locked.
+// control (remote_control.cpp). Each call in progress has a session of its
+// own; the events of a back end arrive one at a time, and what other threads
+// read (the CAPI back end, conversion jobs, the beeper and the action
+// waiters) is atomic or locked.
 
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <stop_token>
 #include <string>
@@ -39,10 +42,12 @@ struct DtmfFlags {
   void Clear();
 };
 
-// The call being handled, from EV_CALL_OFFERED to EV_CALL_ENDED.
+// One call being handled, from EV_CALL_OFFERED to EV_CALL_ENDED.
 struct CallSession {
+  explicit CallSession(CallId callId) : id(callId) {}
+
+  const CallId id;
   std::atomic<CallState> state{CallState::Idle};
-  bool active = false;  // offered and not yet ended
   bool dtmfSupport = true;
   bool playBeep = true;
   std::string recordName;
@@ -57,11 +62,14 @@ struct CallSession {
   int maxSilenceSeconds = 0;
   ReceiveWindows rxWindows;  // what the detectors see of the received audio
   SilenceDetector silence;
+  std::unique_ptr<DtmfReceiver> dtmf;  // lent by the engine for the call
+  std::vector<uint8_t> rxBuffer = std::vector<uint8_t>(kRxBufferBytes);
   DtmfFlags flags;
   std::string code;  // keys entered so far
   std::string callerNumber;
   int failedCodes = 0;  // wrong code attempts in this call
   std::atomic<bool> handlingKey{false};
+  std::vector<std::string> playedCalls;  // the calls (.IDX) its remote playback holds
 };
 
 struct Engine {
@@ -93,6 +101,7 @@ struct Engine {
 
   std::mutex welcomeMutex;  // AnswerRecordWelcome runs on the user interface thread
   bool recordWelcomeNext = false;
+  bool welcomeClaimed = false;  // a call in progress records the welcome text
   std::string welcomeTarget;
 
   std::jthread refresh;
@@ -106,30 +115,47 @@ struct Engine {
   std::mutex jobsMutex;
   std::vector<JobThread> jobs;
 
-  DtmfReceiver dtmf;  // detector 1's key mark lives as long as the process
+  // The calls in progress. A session is looked up under the lock and used
+  // without it: the events of one call arrive one at a time.
+  std::shared_ptr<CallSession> Session(CallId id);
+  std::vector<std::shared_ptr<CallSession>> Sessions();
+  std::mutex callsMutex;
+  std::map<CallId, std::shared_ptr<CallSession>> calls;
+  // The call that holds remote playback; kNoRemoteCall while none does.
+  static constexpr CallId kNoRemoteCall = ~CallId{0};
+  std::atomic<CallId> remoteCall{kNoRemoteCall};
+
+  // DTMF detectors are lent to calls and given back at their end, so the
+  // one call of a single-call back end always has the same one (detector
+  // 1's key mark lives as long as the process).
+  std::unique_ptr<DtmfReceiver> LendDetector();
+  void ReturnDetector(std::unique_ptr<DtmfReceiver> detector);
+  std::mutex detectorsMutex;
+  std::vector<std::unique_ptr<DtmfReceiver>> spareDetectors;
+
   CallStore store;
-  CallSession call;
-  std::vector<uint8_t> rxBuffer = std::vector<uint8_t>(kRxBufferBytes);
 };
 
 Engine& TheEngine();
 
 // Call handling, on the back end's thread.
-void OnCallOffered(Engine& engine, const CallInfo& info);
-void OnConnected(Engine& engine);
-void OnTxReady(Engine& engine);
+void OnCallOffered(Engine& engine, CallId id, const CallInfo& info);
+void OnConnected(Engine& engine, CallSession& call);
+void OnTxReady(Engine& engine, CallSession& call);
 // Sends what the call state has to send into every free transmit buffer.
-void FillTxWindow(Engine& engine);
-void OnAudioIn(Engine& engine);
-void OnAudioClosed(Engine& engine);
-void OnCallEnded(Engine& engine);
-// The back end is closed: a call it left open ends here, so its recording is kept.
+void FillTxWindow(Engine& engine, CallSession& call);
+void OnAudioIn(Engine& engine, CallSession& call);
+void OnAudioClosed(Engine& engine, CallSession& call);
+void OnCallEnded(Engine& engine, CallId id);
+// The back end is closed: the calls it left open end here, so their recordings are kept.
 void OnLineClosed(Engine& engine);
 
 // Remote control: one key reported by the DTMF detector or the back end.
-void HandleKey(Engine& engine, char key);
-// Builds ALL_CALL.ALW from every CALL*.ALW and marks all calls heard.
-void BuildPlaybackFile();
+void HandleKey(Engine& engine, CallSession& call, char key);
+// Builds ALL_CALL.ALW from every CALL*.ALW, marks those calls heard and
+// returns their records' names (CALLnnnn.IDX). A call still being recorded
+// has no .ALW yet (its conversion makes it), so it is neither played nor marked.
+std::vector<std::string> BuildPlaybackFile();
 inline constexpr const char* kPlaybackFile = "ALL_CALL.ALW";
 
 }  // namespace parlavo::engine

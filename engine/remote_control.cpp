@@ -25,6 +25,9 @@ constexpr int kAfterHangUpMs = 3000;
 constexpr const char* kNoAction = "DUMMY";
 constexpr int kActionField = 2;
 constexpr int kEnabledField = 6;
+constexpr const char* kRemoteBusyText =
+    "ANSWER: A caller entered the remote control code while another call was in remote control; "
+    "that caller was hung up.";
 constexpr const char* kSwitchedOffText =
     "ANSWER: Remote control is switched off after too many wrong codes within 24 hours "
     "(see BADCODES.LOG); set parlavo_remote_control=1 to switch it on again.";
@@ -33,42 +36,51 @@ bool IsCodeKey(char key) { return std::isdigit(static_cast<unsigned char>(key)) 
 
 // In callback entry the code is the new callback number; a trailing key
 // that is no digit is dropped.
-void StoreCallbackNumber(Engine& engine) {
-  std::string& code = engine.call.code;
+void StoreCallbackNumber(Engine& engine, CallSession& call) {
+  std::string& code = call.code;
   if (!code.empty() && !std::isdigit(static_cast<unsigned char>(code.back()))) code.pop_back();
   config::CfgWrite(keys::kCallBackNumber, code);
   engine.callbackSuppressed = true;
 }
 
-void StartRemotePlayback(Engine& engine) {
-  CallSession& call = engine.call;
+// One call at a time holds remote playback (ALL_CALL.ALW, the marks and the
+// deletion). A second caller who enters the code meanwhile is hung up: two
+// playbacks would fight over one file, and one caller's '*' would delete
+// what the other has not heard. The call counts as one in remote control,
+// so it is discarded like the first one's.
+void StartRemotePlayback(Engine& engine, CallSession& call) {
   call.flags.remoteControlUsed = true;
+  CallId none = Engine::kNoRemoteCall;
+  if (!engine.remoteCall.compare_exchange_strong(none, call.id) && none != call.id) {
+    engine.Send(SIG_WARNING, kRemoteBusyText);
+    if (engine.line) engine.line->CallHangUp(call.id);
+    return;
+  }
   call.flags.welcomeSkipped = true;
-  BuildPlaybackFile();
+  call.playedCalls = BuildPlaybackFile();
   if (call.playbackFile) std::fclose(call.playbackFile);
   call.playbackFile = std::fopen(kPlaybackFile, "rb");
   call.state = CallState::RemotePlayback;
-  FillTxWindow(engine);
+  FillTxWindow(engine, call);
 }
 
-// Hangs up, waits until the line is free and a little longer, then acts.
-void HangUpThen(Engine& engine, std::function<void()> act) {
-  if (engine.line) engine.line->LineHangUp();
-  engine.StartWaiter([&engine, act](std::stop_token stop) {
-    while (engine.line && engine.line->LineIsConnected())
+// Hangs up, waits until the call is over and a little longer, then acts.
+void HangUpThen(Engine& engine, CallId id, std::function<void()> act) {
+  if (engine.line) engine.line->CallHangUp(id);
+  engine.StartWaiter([&engine, id, act](std::stop_token stop) {
+    while (engine.line && engine.line->CallIsConnected(id))
       if (!os::SleepMs(kConnectedPollMs, stop)) return;
     if (os::SleepMs(kAfterHangUpMs, stop)) act();
   });
 }
 
-void CarryOut(Engine& engine, const std::string& action, const std::string& code) {
-  CallSession& call = engine.call;
-  if (action == "REMOTECONTROL") return StartRemotePlayback(engine);
+void CarryOut(Engine& engine, CallSession& call, const std::string& action, const std::string& code) {
+  if (action == "REMOTECONTROL") return StartRemotePlayback(engine, call);
   call.flags.actionCarriedOut = true;
   if (action == "REBOOT") {
-    HangUpThen(engine, [] { os::Services().RestartComputer(); });
+    HangUpThen(engine, call.id, [] { os::Services().RestartComputer(); });
   } else if (action == "QUIT") {
-    HangUpThen(engine, [&engine] { engine.Send(SIG_QUIT, nullptr); });
+    HangUpThen(engine, call.id, [&engine] { engine.Send(SIG_QUIT, nullptr); });
   } else if (action == "DEACTIVATE") {
     config::CfgWrite(keys::kParlavoActive, 0);
     engine.Send(SIG_DEACTIVATED, nullptr);
@@ -81,19 +93,17 @@ void CarryOut(Engine& engine, const std::string& action, const std::string& code
 
 // A wrong code attempt: logged and counted against both limits. Without any
 // enabled code in the action list there is nothing to guess.
-void FailAttempt(Engine& engine) {
-  CallSession& call = engine.call;
+void FailAttempt(Engine& engine, CallSession& call) {
   if (!config::ListCanMatch("", config::kActionList, kEnabledField)) return;
   const FailedCodeVerdict verdict = RecordFailedCode(++call.failedCodes, call.callerNumber);
   if (verdict.switchedOff) engine.Send(SIG_WARNING, kSwitchedOffText);
-  if (verdict.endCall && engine.line) engine.line->LineHangUp();
+  if (verdict.endCall && engine.line) engine.line->CallHangUp(call.id);
 }
 
 // Looks the code up once it is long enough; an unknown or disabled code
 // grows with the next keys while it can still become an enabled code, else
 // the attempt has failed.
-void LookUpCode(Engine& engine) {
-  CallSession& call = engine.call;
+void LookUpCode(Engine& engine, CallSession& call) {
   if (call.code.empty()) return;
   if (call.code.size() >= kMinCodeChars) {
     const std::string action = config::ListLookup(call.code, config::kActionList, kActionField, kNoAction);
@@ -101,23 +111,22 @@ void LookUpCode(Engine& engine) {
     if (action != kNoAction && enabled != "0") {
       const std::string code = call.code;
       call.code.clear();
-      return CarryOut(engine, action, code);
+      return CarryOut(engine, call, action, code);
     }
   }
   if (config::ListCanMatch(call.code, config::kActionList, kEnabledField)) return;
   call.code.clear();
-  FailAttempt(engine);
+  FailAttempt(engine, call);
 }
 
-void ApplyKey(Engine& engine, char key) {
-  CallSession& call = engine.call;
+void ApplyKey(Engine& engine, CallSession& call, char key) {
   call.flags.keyReceived = true;
   if (key == '#') {
     call.flags.welcomeSkipped = true;
     // '#' ends a code attempt; a callback number is no attempt.
     const bool attemptEnded = !call.code.empty() && !call.flags.callbackEntry;
     call.code.clear();
-    if (attemptEnded) return FailAttempt(engine);
+    if (attemptEnded) return FailAttempt(engine, call);
   } else if (key == '*') {
     if (call.flags.remoteControlUsed) call.flags.deletionAsked = true;
   } else if (IsCodeKey(key) && call.code.size() < kMaxCodeChars &&
@@ -125,9 +134,9 @@ void ApplyKey(Engine& engine, char key) {
     call.code += key;
   }
   if (call.flags.callbackEntry)
-    StoreCallbackNumber(engine);
+    StoreCallbackNumber(engine, call);
   else
-    LookUpCode(engine);
+    LookUpCode(engine, call);
 }
 
 void AppendFile(std::ofstream& out, const std::string& name) {
@@ -138,13 +147,14 @@ void AppendFile(std::ofstream& out, const std::string& name) {
 
 }  // namespace
 
-void HandleKey(Engine& engine, char key) {
-  if (engine.call.handlingKey.exchange(true)) return;
-  ApplyKey(engine, key);
-  engine.call.handlingKey = false;
+void HandleKey(Engine& engine, CallSession& call, char key) {
+  if (call.handlingKey.exchange(true)) return;
+  ApplyKey(engine, call, key);
+  call.handlingKey = false;
 }
 
-void BuildPlaybackFile() {
+std::vector<std::string> BuildPlaybackFile() {
+  std::vector<std::string> played;
   const auto& beep = BeepBlock();
   const auto writeBeep = [&beep](std::ofstream& out) {
     out.write(reinterpret_cast<const char*>(beep.data()), static_cast<std::streamsize>(beep.size()));
@@ -154,6 +164,7 @@ void BuildPlaybackFile() {
     for (const std::string& name : ListCallFiles(".ALW")) {
       writeBeep(out);
       AppendFile(out, name);
+      played.push_back(name.substr(0, name.size() - 4) + ".IDX");
     }
     const std::string pause(kTxBlockBytes, '\0');
     for (int i = 0; i < kClosingPauseBlocks; ++i) {
@@ -161,7 +172,8 @@ void BuildPlaybackFile() {
       writeBeep(out);
     }
   }
-  MarkAllHeard();
+  MarkHeard(played);
+  return played;
 }
 
 }  // namespace parlavo::engine

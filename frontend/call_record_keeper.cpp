@@ -1,5 +1,6 @@
 #include "frontend/call_record_keeper.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "config/config_store.h"
@@ -36,6 +37,15 @@ void DeleteAudioFiles(const CallRecord& record) {
 
 WindowRequest ActivityStatus() { return Post(config::CfgRead(keys::kParlavoActive) ? kStatusActive : kStatusDisabled); }
 
+CallRecord EmptyRecord(uint16_t number) {
+  CallRecord record;
+  record.number = number;
+  record.wavName = engine::CallFileName(number, ".WAV");
+  record.alwName = engine::CallFileName(number, ".ALW");
+  record.idxName = engine::CallFileName(number, ".IDX");
+  return record;
+}
+
 }  // namespace
 
 std::vector<WindowRequest> CallRecordKeeper::OnSig(uint16_t code, const void* payload) {
@@ -50,17 +60,15 @@ std::vector<WindowRequest> CallRecordKeeper::OnSig(uint16_t code, const void* pa
     case SIG_CALL_INFO:
       return {ShowCallInfo(*static_cast<const CallDisplay*>(payload))};
     case SIG_NEW_CALL:
-      NewCall(*static_cast<const uint16_t*>(payload));
-      return {};
+      return {NewCall(*static_cast<const uint16_t*>(payload))};
     case SIG_CALL_DONE:
-      return CallDone(*static_cast<const int*>(payload));
+      return CallDone(*static_cast<const CallResult*>(payload));
     case SIG_CONVERTING:
       return {Post(payload && *static_cast<const int*>(payload) ? kStatusConverting : kStatusActive)};
     case SIG_RELOAD:
       return {Post(kReloadList)};
     case SIG_CALL_DISCARDED:
-      TakeOldest();
-      return {Post(kClosePopup), Post(kReloadList)};
+      return CallDiscarded(*static_cast<const CallResult*>(payload));
     case SIG_PLAY_SOUND:
       return {{WindowRequest::Kind::PlaySound, 0, TextOf(payload), {}}};
     case SIG_DEACTIVATED:
@@ -79,40 +87,53 @@ CallRecord CallRecordKeeper::Current() const {
   return current_;
 }
 
-void CallRecordKeeper::NewCall(uint16_t number) {
-  CallRecord record;
-  record.number = number;
-  record.wavName = engine::CallFileName(number, ".WAV");
-  record.alwName = engine::CallFileName(number, ".ALW");
-  record.idxName = engine::CallFileName(number, ".IDX");
+WindowRequest CallRecordKeeper::NewCall(uint16_t number) {
   std::lock_guard lock(mutex_);
-  open_.push_back(record);
-  current_ = record;
+  current_ = EmptyRecord(number);
+  open_.push_back(current_);
+  return {WindowRequest::Kind::Post, kCallsOpen, {}, {}, static_cast<int>(open_.size())};
 }
 
 WindowRequest CallRecordKeeper::ShowCallInfo(const engine::CallDisplay& display) {
   std::lock_guard lock(mutex_);
-  for (CallRecord* record : {&current_, open_.empty() ? nullptr : &open_.back()}) {
-    if (!record) continue;
-    record->digital = display.digital;
-    record->caller = display.caller;
-    record->callerNumber = display.callerNumber;
-    record->port = display.port;
-  }
-  return PostRecord(kShowPopup, current_);
+  const auto fill = [&display](CallRecord& record) {
+    record.digital = display.digital;
+    record.caller = display.caller;
+    record.callerNumber = display.callerNumber;
+    record.port = display.port;
+  };
+  // The newest of the number: the call that SIG_NEW_CALL has just announced.
+  const auto found = std::find_if(open_.rbegin(), open_.rend(),
+                                  [&display](const CallRecord& r) { return r.number == display.number; });
+  if (found != open_.rend()) fill(*found);
+  if (current_.number == display.number) fill(current_);
+  return PostRecord(kShowPopup, found != open_.rend() ? *found : current_);
 }
 
-CallRecord CallRecordKeeper::TakeOldest() {
+CallRecord CallRecordKeeper::Take(uint16_t number) {
   std::lock_guard lock(mutex_);
-  if (open_.empty()) return current_;
-  CallRecord oldest = open_.front();
-  open_.pop_front();
-  return oldest;
+  const auto found =
+      std::find_if(open_.begin(), open_.end(), [number](const CallRecord& r) { return r.number == number; });
+  if (found == open_.end()) return EmptyRecord(number);
+  CallRecord record = *found;
+  open_.erase(found);
+  return record;
 }
 
-std::vector<WindowRequest> CallRecordKeeper::CallDone(int length) {
-  std::vector<WindowRequest> requests{Post(kClosePopup)};
-  CallRecord record = TakeOldest();
+WindowRequest CallRecordKeeper::CallsOpen() const {
+  std::lock_guard lock(mutex_);
+  return {WindowRequest::Kind::Post, kCallsOpen, {}, {}, static_cast<int>(open_.size())};
+}
+
+std::vector<WindowRequest> CallRecordKeeper::CallDiscarded(const engine::CallResult& result) {
+  const CallRecord record = Take(result.number);
+  return {PostRecord(kClosePopup, record), Post(kReloadList), CallsOpen()};
+}
+
+std::vector<WindowRequest> CallRecordKeeper::CallDone(const engine::CallResult& result) {
+  CallRecord record = Take(result.number);
+  std::vector<WindowRequest> requests{PostRecord(kClosePopup, record)};
+  const int length = result.length;
   record.length = length;
   record.when = Now();
   const bool listed = record.number != 0;
@@ -124,6 +145,7 @@ std::vector<WindowRequest> CallRecordKeeper::CallDone(int length) {
     engine::WriteCallRecord(record);
   }
   requests.push_back(ActivityStatus());
+  requests.push_back(CallsOpen());
   return requests;
 }
 

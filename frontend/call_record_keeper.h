@@ -9,11 +9,12 @@
 // the window's thread (a queued call or posted event) and does nothing else
 // on the sender's thread.
 //
-// Calls are completed in the order they were announced: a conversion job may
-// still report one call while the next is already ringing, so each
-// SIG_CALL_DONE or SIG_CALL_DISCARDED completes the oldest open record, and
-// SIG_CALL_INFO fills the newest. Number 0 is a call that is not listed (the
-// recording of a new welcome text): its record is neither written nor listed.
+// Several calls may be open at once (ringing, in progress, or ended and not
+// yet reported by their conversion job), and they end in any order: each
+// SIG_CALL_INFO fills, and each SIG_CALL_DONE or SIG_CALL_DISCARDED
+// completes, the oldest open record of the number it names. Number 0 is a
+// call that is not listed (the recording of a new welcome text, or no number
+// left): its record is neither written nor listed.
 //
 //   CallRecordKeeper keeper;
 //   AnswerStart([&](uint16_t code, const void* payload) {
@@ -37,17 +38,19 @@ enum WindowCode : int {
   kShowFatal = 3,    // text: error box
   kAddCall = 4,      // record: add this call to the list
   kReloadList = 5,
-  kShowPopup = 6,  // record: the caller popup for this call
-  kClosePopup = 7,
+  kShowPopup = 6,   // record: the caller popup for this call
+  kClosePopup = 7,  // record: the call whose popup closes
+
   kStatusActive = 8,
   kStatusDisabled = 9,
   kStatusConverting = 10,
   kStatusRecordingWelcome = 11,
+  kCallsOpen = 12,  // count: calls announced and not yet completed
 };
 
 struct WindowRequest {
   enum class Kind {
-    Post,       // post `code` to the window, with `text` for codes 1-3 and `record` for 4 and 6
+    Post,       // post `code` to the window, with `text` for codes 1-3, `record` for 4, 6 and 7, `count` for 12
     PlaySound,  // play the sound file `text` asynchronously, replacing one still playing
     Close,      // close the window without asking (SIG_QUIT)
   };
@@ -55,6 +58,7 @@ struct WindowRequest {
   int code = 0;
   std::string text;
   engine::CallRecord record;
+  int count = 0;
 };
 
 class CallRecordKeeper {
@@ -64,10 +68,13 @@ class CallRecordKeeper {
   engine::CallRecord Current() const;
 
  private:
-  void NewCall(uint16_t number);
+  WindowRequest NewCall(uint16_t number);
   WindowRequest ShowCallInfo(const engine::CallDisplay& display);
-  std::vector<WindowRequest> CallDone(int length);
-  engine::CallRecord TakeOldest();
+  std::vector<WindowRequest> CallDone(const engine::CallResult& result);
+  std::vector<WindowRequest> CallDiscarded(const engine::CallResult& result);
+  // The oldest open record of `number`, taken out; a new one if there is none.
+  engine::CallRecord Take(uint16_t number);
+  WindowRequest CallsOpen() const;
 
   mutable std::mutex mutex_;
   std::deque<engine::CallRecord> open_;

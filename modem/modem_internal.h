@@ -47,7 +47,7 @@ W32UartPort* OpenModemPort(const std::string& name, std::string& failure);
 inline constexpr int64_t kModemRetryFirstMs = 1000;
 inline constexpr int64_t kModemRetryMaxMs = 30000;
 
-class ModemLine final : public engine::LineDriver {
+class ModemLine final : public engine::SingleCallLine {
  public:
   using PortOpener = std::function<W32UartPort*(const std::string& name, std::string& failure)>;
   // `reopen` opens the port again once the modem has gone (tests' fake ports).

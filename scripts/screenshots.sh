@@ -2,7 +2,8 @@
 # Screenshots of the desktop program under Xvfb, in English and German, into
 # docs/screenshots/: the main window with calls of every row kind (English
 # also at twice the scale, and with its line lost), the about box, the exit
-# question, the caller popup and the tray menu (in a trayer panel), every
+# question, the caller popup and the tray menu (in a trayer panel), three
+# callers at once on a SIP line (the count of calls, stacked popups), every
 # page of the settings sheet, the three list editors and their entry dialogs. The program runs
 # against the simulated exchange as the README's run command starts it, in
 # a data folder made here.
@@ -214,6 +215,55 @@ shoot_line_lost() {
   exit_program
 }
 
+# Three callers at once on a SIP line (kamailio as registrar, baresip as
+# the callers, all on 127.0.0.1), ringing for a long answer delay: the main
+# three caller popups stacked in their corner while the window is minimised,
+# then the window with the count of calls in progress.
+shoot_several_calls() {
+  local lang=$1 data="$work/data-sip-$1" sip=$((port + 4))
+  make_data "$data"
+  printf '%s\n' com_device=4 "sip_registrar=sip:127.0.0.1:$sip" sip_user=parlavo sip_local_address=127.0.0.1 \
+    sip_local_port=0 default_answer_delay=60 show_popup_window=4 window_xpos=80 window_ypos=60 \
+    window_xsize=640 window_ysize=400 >>"$data/PARLAVO.CFG"
+  echo secret | "$bin/parlavod" --data-dir "$data" --set-sip-password >/dev/null
+  mkdir -p "$work/kamailio-$lang"
+  setsid kamailio -f docs/kamailio.cfg -DD -E -Y "$work/kamailio-$lang" -w "$work/kamailio-$lang" -m 32 -M 8 \
+    -l "udp:127.0.0.1:$sip" -l "tcp:127.0.0.1:$sip" -A 'ACCOUNT="parlavo"' -A 'PASSWORD="secret"' \
+    -A MAX_EXPIRES=3600 2>/dev/null &
+  local proxy=$!
+  pids+=($proxy)
+  sleep 1
+  local pid main
+  start_program "$lang" "$data"
+  sleep 2  # registered
+  xdotool windowminimize --sync "$main"
+  local callers=() caller
+  for caller in 0891234567 0301112223 0406667778; do
+    local agent="$work/baresip-$lang-$caller"
+    mkdir -p "$agent"
+    sox -q -n -r 8000 -c 1 -b 16 "$agent/voice.wav" synth 30 sine 300
+    printf '%s\n' "poll_method epoll" "sip_listen 127.0.0.1:0" "audio_source aufile,$agent/voice.wav" \
+      "audio_player aubridge,nowhere" "audio_alert aubridge,nowhere" "module_path /usr/lib/baresip/modules" \
+      "module g711.so" "module aufile.so" "module aubridge.so" "module_tmp account.so" "module_app menu.so" \
+      >"$agent/config"
+    echo "<sip:$caller@127.0.0.1:$sip>;auth_pass=secret;audio_codecs=pcma;regint=0" >"$agent/accounts"
+    baresip -f "$agent" -e "/dial sip:1234567@127.0.0.1:$sip" >/dev/null 2>&1 &
+    callers+=($!)
+    pids+=($!)
+    sleep 0.7
+  done
+  sleep 2  # all three ring
+  import -window root -gravity SouthEast -crop 420x300+0+0 +repage "$out/several-popups-$lang.png"
+  echo "$out/several-popups-$lang.png"
+  xdotool windowactivate --sync "$main"
+  sleep 1
+  shoot "$main" "several-calls-$lang"
+  kill "${callers[@]}" 2>/dev/null || :
+  wait "${callers[@]}" 2>/dev/null || :
+  kill "$pid" && wait "$pid" 2>/dev/null || :
+  kill -- "-$proxy" 2>/dev/null || kill "$proxy" 2>/dev/null || :
+}
+
 # The settings sheet as the first start opens it (run count 0), each of its
 # pages in turn; a weekday/time value shows its note on page General.
 settings_sheet() {
@@ -285,5 +335,6 @@ run_program de "Über Parlavo" ""
 QT_SCALE_FACTOR=2 run_program en "About Parlavo" "-2x"
 for lang in en de; do shoot_tray_scenes "$lang"; done
 shoot_line_lost en
+for lang in en de; do shoot_several_calls "$lang"; done
 settings_sheet en "Parlavo Properties" && settings_sheet de "Parlavo-Einstellungen"
 list_editor_scenes

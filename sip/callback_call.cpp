@@ -15,13 +15,15 @@ void ProgressHandler(const struct sip_msg*, void*) {}
 
 // When an incoming call that was answered has ended: the user is called
 // back when the call left a message long enough and a callback number is
-// configured, 5 s later. Each test that fails ends the decision.
-void SipLine::CallbackDecision() {
+// configured, 5 s later. Each test that fails ends the decision. One
+// callback waits or runs at a time: the decision of a call that ends
+// meanwhile is dropped.
+void SipLine::CallbackDecision(const Call& ended) {
   if ((config::ParseSettingInt(CfgRead(keys::kCallBackActive)) & 0xFF) == 0) return;
   if (engine_.callbackSuppressed()) return;
   if (engine_.lastMessageLength() <= CfgRead(keys::kCallBackLimit)) return;
-  const std::string number = CallbackNumber();
-  if (number.empty() || !answered_) return;
+  const std::string number = CallbackNumber(ended);
+  if (number.empty() || !ended.answered || CallbackInProgress()) return;
   callbackNumber_ = number;
   callbackAtMs_ = Now() + kBeforeCallbackMs;
   ArmTick();
@@ -29,10 +31,10 @@ void SipLine::CallbackDecision() {
 
 // call_back_number, replaced by field 9 of the port entry, then by field 9
 // of the caller entry (enabled or not).
-std::string SipLine::CallbackNumber() const {
+std::string SipLine::CallbackNumber(const Call& ended) const {
   std::string number = CfgRead(keys::kCallBackNumber);
-  number = config::ListLookup(lastCalled_, config::kPortList, 9, number);
-  number = config::ListLookup(lastCaller_, config::kCallerList, 9, number);
+  number = config::ListLookup(ended.called, config::kPortList, 9, number);
+  number = config::ListLookup(ended.caller, config::kCallerList, 9, number);
   return config::SelectTimedValue(number);
 }
 
@@ -47,7 +49,7 @@ void SipLine::CallbackTick(int64_t now) {
 // as a call marked for remote control.
 void SipLine::PlaceCallback() {
   engine_.setCallbackSuppressed(true);
-  auto call = std::make_unique<Call>();
+  auto call = std::make_unique<Call>(*this, nextCallId_++);
   call->outgoing = true;
   call->phase = Phase::kCalling;
   call->offerSent = true;
@@ -63,14 +65,13 @@ void SipLine::PlaceCallback() {
                                   account.c_str(), settings_.user.c_str(), proxy.empty() ? nullptr : routes,
                                   proxy.empty() ? 0 : 1, "application/sdp", offer, AuthHandler, this, false,
                                   OfferHandler, AnswerHandler, ProgressHandler, EstablishedHandler, InfoHandler,
-                                  nullptr, CloseHandler, this, nullptr);
+                                  nullptr, CloseHandler, call.get(), nullptr);
   mem_deref(offer);
   if (err) return;
-  call_ = std::move(call);
-  const engine::CallInfo info{kCallbackCaller, kCallbackCaller, callbackNumber_, 0};
-  Raise(engine::EV_CALL_OFFERED, &info);
-  engine_.markRemoteControlUsed();
-  ArmTick();
+  call->announced = true;
+  const engine::CallInfo info{kCallbackCaller, kCallbackCaller, callbackNumber_, 0, true};
+  Raise(*call, engine::EV_CALL_OFFERED, &info);
+  Keep(std::move(call));
 }
 
 }  // namespace parlavo::sip

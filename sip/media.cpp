@@ -15,7 +15,8 @@ constexpr uint8_t kPtPcmu = 0;
 constexpr uint8_t kPtPcma = 8;
 
 void RtpHandler(const struct sa* source, const struct rtp_header* header, struct mbuf* payload, void* arg) {
-  static_cast<SipLine*>(arg)->OnRtp(source, header, payload);
+  Call& call = *static_cast<Call*>(arg);
+  call.line.OnRtp(call, source, header, payload);
 }
 void RtcpHandler(const struct sa*, struct rtcp_msg*, void*) {}
 
@@ -35,7 +36,7 @@ bool SipLine::OpenMedia(Call& call) {
   struct sa local;
   if (sa_set_str(&local, localAddress_.c_str(), 0) != 0) return false;
   int err = rtp_listen(&call.rtp, IPPROTO_UDP, &local, settings_.rtpPortMin, settings_.rtpPortMax, true, RtpHandler,
-                       RtcpHandler, this);
+                       RtcpHandler, &call);
   struct sa advertised = local;  // behind NAT, the address the far end can reach
   if (sa_set_str(&advertised, MediaAddress().c_str(), 0) != 0) advertised = local;
   err = err ? err : sdp_session_alloc(&call.sdp, &advertised);
@@ -89,9 +90,7 @@ struct mbuf* SipLine::EncodeSdp(Call& call, bool offer) {
 
 // A re-INVITE (hold, resume, another codec), or one without SDP that asks
 // for our offer. A refused offer keeps the call as it was (libre answers 488).
-int SipLine::OnOffer(struct mbuf** answer, const struct sip_msg* msg) {
-  if (!call_) return ENOENT;
-  Call& call = *call_;
+int SipLine::OnOffer(Call& call, struct mbuf** answer, const struct sip_msg* msg) {
   const bool hasBody = msg->mb && mbuf_get_left(msg->mb) > 0;
   if (hasBody && (sdp_decode(call.sdp, msg->mb, true) != 0 || !ChooseCodec(call))) return EPROTO;
   call.offerSent = !hasBody;
@@ -99,10 +98,7 @@ int SipLine::OnOffer(struct mbuf** answer, const struct sip_msg* msg) {
   return *answer ? 0 : ENOMEM;
 }
 
-int SipLine::OnAnswer(const struct sip_msg* msg) {
-  if (!call_ || !TakeAnswer(*call_, msg->mb)) return EPROTO;
-  return 0;
-}
+int SipLine::OnAnswer(Call& call, const struct sip_msg* msg) { return TakeAnswer(call, msg->mb) ? 0 : EPROTO; }
 
 void SipLine::StartMedia(Call& call) {
   const int64_t now = Now();
@@ -118,9 +114,8 @@ void SipLine::StartMedia(Call& call) {
 // several addresses sends from another address than its SDP names).
 // Telephone events become keys, audio goes through the jitter buffer to
 // the engine as line bytes.
-void SipLine::OnRtp(const struct sa* source, const struct rtp_header* header, struct mbuf* payload) {
-  if (!call_ || call_->phase != Phase::kConnected || !connected_) return;
-  Call& call = *call_;
+void SipLine::OnRtp(Call& call, const struct sa* source, const struct rtp_header* header, struct mbuf* payload) {
+  if (call.phase != Phase::kConnected || !call.audio->connected) return;
   static_assert(sizeof(struct sa) <= sizeof(call.source));
   if (!call.latched) {
     call.source.fill(0);
@@ -136,7 +131,7 @@ void SipLine::OnRtp(const struct sa* source, const struct rtp_header* header, st
   const std::span<const uint8_t> bytes(mbuf_buf(payload), mbuf_get_left(payload));
   if (call.eventPt >= 0 && header->pt == call.eventPt) {
     call.jitter.PutEmpty(header->seq);
-    if (const char key = call.events.Feed(header->ts, bytes)) RaiseKey(key);
+    if (const char key = call.events.Feed(header->ts, bytes)) RaiseKey(call, key);
   } else if ((header->pt == kPtPcma && call.codec == Codec::kPcma) ||
              (header->pt == kPtPcmu && call.codec == Codec::kPcmu)) {
     std::array<uint8_t, JitterBuffer::kMaxPacketBytes> line;
@@ -150,24 +145,25 @@ void SipLine::OnRtp(const struct sa* source, const struct rtp_header* header, st
   std::vector<uint8_t> audio;
   call.jitter.Drain(audio);
   if (!audio.empty()) call.ticksWithoutAudio = 0;
-  Deliver(audio);
+  Deliver(call, audio);
 }
 
-void SipLine::Deliver(const std::vector<uint8_t>& bytes) {
-  if (bytes.empty() || !connected_) return;
+void SipLine::Deliver(Call& call, const std::vector<uint8_t>& bytes) {
+  CallAudio& audio = *call.audio;
+  if (bytes.empty() || !audio.connected) return;
   bool overflow = false;
   {
-    std::lock_guard lock(rxLock_);
-    if (rxFill_ + bytes.size() >= rxBuffer_.size()) {
-      rxFill_ = 0;
+    std::lock_guard lock(audio.rxLock);
+    if (audio.rxFill + bytes.size() >= audio.rx.size()) {
+      audio.rxFill = 0;
       overflow = true;
     } else {
-      std::copy(bytes.begin(), bytes.end(), rxBuffer_.begin() + static_cast<ptrdiff_t>(rxFill_.load()));
-      rxFill_ += bytes.size();
+      std::copy(bytes.begin(), bytes.end(), audio.rx.begin() + static_cast<ptrdiff_t>(audio.rxFill.load()));
+      audio.rxFill += bytes.size();
     }
   }
   if (overflow) RaiseText(engine::EV_WARNING, std::string(kPrefix) + "Buffer Overflow");
-  else Raise(engine::EV_AUDIO_IN);
+  else Raise(call, engine::EV_AUDIO_IN);
 }
 
 // The packets due now, one per 20 ms; each block of the engine's window
@@ -179,20 +175,21 @@ void SipLine::MediaTick(Call& call, int64_t now) {
   int skipped = 0;
   const int due = call.clock.Due(now, skipped);
   call.txTimestamp += static_cast<uint32_t>(skipped) * kPacketBytes;
-  for (int i = 0; i < due && call_ && call_->phase == Phase::kConnected; ++i) {
+  const std::shared_ptr<CallAudio> audio = call.audio;
+  for (int i = 0; i < due && audio->connected; ++i) {
     std::array<uint8_t, kPacketBytes> packet;
-    const int completed = tx_.TakePacket(packet);
+    const int completed = audio->tx.TakePacket(packet);
     if (call.sending) SendPacket(call, packet);
     call.txTimestamp += kPacketBytes;
-    for (int block = 0; block < completed && connected_; ++block) Raise(engine::EV_TX_READY);
+    for (int block = 0; block < completed && audio->connected; ++block) Raise(call, engine::EV_TX_READY);
   }
-  if (!call_ || call_->phase != Phase::kConnected) return;
+  if (!audio->connected) return;  // ended by the engine in answer to a block
   if (call.jitter.Held() > 0 && ++call.ticksWithoutAudio >= 3) {
-    std::vector<uint8_t> audio;
-    call.jitter.Drain(audio, true);
-    Deliver(audio);
+    std::vector<uint8_t> held;
+    call.jitter.Drain(held, true);
+    Deliver(call, held);
   }
-  if (call.receiving && now - call.lastRtpMs > int64_t{settings_.mediaTimeoutSeconds} * 1000) HangUp();
+  if (call.receiving && now - call.lastRtpMs > int64_t{settings_.mediaTimeoutSeconds} * 1000) EndCall(call);
 }
 
 void SipLine::SendPacket(Call& call, const std::array<uint8_t, kPacketBytes>& lineBytes) {

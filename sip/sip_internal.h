@@ -1,6 +1,7 @@
 #pragma once
-// Inside the SIP back end: the one line (SipLine) shared by the line
-// operations and libre's thread (sip_line.cpp), registration
+// Inside the SIP back end: the line (SipLine) shared by the line operations
+// and libre's thread (sip_line.cpp), with up to sip_max_calls calls at once;
+// registration
 // (registration.cpp), incoming calls (incoming_call.cpp), media: SDP, RTP
 // and the packet clock (media.cpp), DTMF (dtmf.cpp), the callback call
 // (callback_call.cpp) and the way through a home router's NAT
@@ -8,13 +9,15 @@
 //
 // Threads: every libre object lives on the back end's thread, which runs
 // libre's loop (re_main). The engine's threads reach it only through the
-// libre message queue (hang-up, record timer, stop) and through the two
-// locked audio buffers (received bytes, transmit window); every line event
-// is raised on the back end's thread, one at a time.
+// libre message queue (hang-up, record timer, stop, each naming its call)
+// and through each call's locked audio buffers (received bytes, transmit
+// window); every line event is raised on the back end's thread, one at a
+// time, naming its call.
 
 #include <array>
 #include <atomic>
 #include <functional>
+#include <map>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -66,10 +69,26 @@ inline constexpr int kLongestRetryMs = 300000;
 enum class Phase { kRinging, kAnswered, kCalling, kConnected };
 enum class Codec { kPcma, kPcmu };
 
-// One call, incoming or the callback; on the back end's thread only.
+class SipLine;
+
+// One call's audio between the engine's threads and the back end's thread.
+struct CallAudio {
+  std::mutex rxLock;
+  std::array<uint8_t, engine::kRxBufferBytes> rx{};
+  std::atomic<size_t> rxFill{0};
+  TxQueue tx;
+  std::atomic<bool> connected{false};
+};
+
+// One call, incoming or the callback; on the back end's thread only. libre's
+// handlers of its session and its RTP socket get the call as their argument.
 struct Call {
+  Call(SipLine& owner, engine::CallId callId) : line(owner), id(callId) {}
   ~Call();
 
+  SipLine& line;
+  const engine::CallId id;
+  std::shared_ptr<CallAudio> audio = std::make_shared<CallAudio>();
   Phase phase = Phase::kRinging;
   bool outgoing = false;
   struct sipsess* sess = nullptr;
@@ -100,6 +119,15 @@ struct Call {
   PacketClock clock;
   uint32_t txTimestamp = 0;
   bool firstPacket = true;
+
+  // Values of an incoming call (callback decision, record limit).
+  bool announced = false;  // offered to the engine
+  bool answered = false;
+  int recordLimit = 300;
+  int answerDelay = 5;
+  bool dtmfKeys = true;
+  std::string caller;
+  std::string called;
 };
 
 class SipLine final : public engine::LineDriver {
@@ -110,19 +138,19 @@ class SipLine final : public engine::LineDriver {
   int LineOpen(engine::LineEventHandler handler) override;
   int LineClose() override;
   int LineListen(int enable) override;
-  bool LineIsConnected() override { return connected_; }
-  bool LineHasAudio() override;
-  void LineResetAudio() override;
-  size_t LineReadAudio(uint8_t* buffer) override;
-  void LineWriteAudio(const uint8_t* bytes, size_t count) override;
-  void LineStartRecordTimer() override;
-  void LineHangUp() override;
+  bool CallIsConnected(engine::CallId call) override;
+  bool CallHasAudio(engine::CallId call) override;
+  void CallResetAudio(engine::CallId call) override;
+  size_t CallReadAudio(engine::CallId call, uint8_t* buffer) override;
+  void CallWriteAudio(engine::CallId call, const uint8_t* bytes, size_t count) override;
+  void CallStartRecordTimer(engine::CallId call) override;
+  void CallHangUp(engine::CallId call) override;
 
   // The local SIP port in use once open (0 before): tests and benchmarks.
   uint16_t LocalPort() const { return localPort_; }
 
   // libre's handlers reach the line through these (trampolines in the .cpp files).
-  void OnQueued(int id);
+  void OnQueued(int id, engine::CallId call);
   void OnTick();
   void OnInvite(const struct sip_msg* msg);
   // False when the request is answered (or dropped) here and goes no further.
@@ -130,12 +158,12 @@ class SipLine final : public engine::LineDriver {
   void GuardAgainstJunk(const struct sip_msg* msg);
   void OnRegisterResponse(int err, const struct sip_msg* msg);
   int OnAuth(char** user, char** password, const char* realm);
-  int OnOffer(struct mbuf** answer, const struct sip_msg* msg);
-  int OnAnswer(const struct sip_msg* msg);
-  void OnEstablished();
-  void OnInfo(const struct sip_msg* msg);
-  void OnClosed(int err, const struct sip_msg* msg);
-  void OnRtp(const struct sa* source, const struct rtp_header* header, struct mbuf* payload);
+  int OnOffer(Call& call, struct mbuf** answer, const struct sip_msg* msg);
+  int OnAnswer(Call& call, const struct sip_msg* msg);
+  void OnEstablished(Call& call);
+  void OnInfo(Call& call, const struct sip_msg* msg);
+  void OnClosed(Call& call, int err, const struct sip_msg* msg);
+  void OnRtp(Call& call, const struct sa* source, const struct rtp_header* header, struct mbuf* payload);
   void OnSipClosed();
 
  private:
@@ -148,9 +176,17 @@ class SipLine final : public engine::LineDriver {
   std::string StartMessageLamp();
   void BeginStop();
   void Teardown();
-  void Post(int id);
+  void Post(int id, engine::CallId call = engine::kOnlyCall);
   void Raise(int code, const void* payload = nullptr);
   void RaiseText(int code, const std::string& text);
+  void Raise(const Call& call, int code, const void* payload = nullptr);
+  std::shared_ptr<CallAudio> AudioOf(engine::CallId call);
+  Call* Find(engine::CallId call);
+  // Whether another call can be taken now: calls in progress and a callback
+  // waiting count against sip_max_calls.
+  bool HasRoomForCall() const;
+  // A callback waits for its time or is a call in progress.
+  bool CallbackInProgress() const;
   void ArmTick();
   int64_t Now() const;
 
@@ -170,11 +206,12 @@ class SipLine final : public engine::LineDriver {
 
   // Incoming calls (incoming_call.cpp).
   void OfferCall(const struct sip_msg* msg, std::unique_ptr<Call> call);
-  void RingTick(int64_t now);
-  void Answer();
-  void HangUp();
-  void EndCall();
-  void RecordTick(int64_t now);
+  void RingTick(Call& call, int64_t now);
+  void Answer(Call& call);
+  void EndCall(Call& call);
+  void RecordTick(Call& call, int64_t now);
+  // The call enters the bookkeeping: it is found by its id from now on.
+  void Keep(std::unique_ptr<Call> call);
 
   // Media (media.cpp).
   bool OpenMedia(Call& call);
@@ -185,14 +222,14 @@ class SipLine final : public engine::LineDriver {
   void StartMedia(Call& call);
   void MediaTick(Call& call, int64_t now);
   void SendPacket(Call& call, const std::array<uint8_t, kPacketBytes>& lineBytes);
-  void Deliver(const std::vector<uint8_t>& bytes);
+  void Deliver(Call& call, const std::vector<uint8_t>& bytes);
 
   // DTMF (dtmf.cpp).
-  void RaiseKey(char key);
+  void RaiseKey(Call& call, char key);
 
   // Callback call (callback_call.cpp).
-  void CallbackDecision();
-  std::string CallbackNumber() const;
+  void CallbackDecision(const Call& ended);
+  std::string CallbackNumber(const Call& ended) const;
   void CallbackTick(int64_t now);
   void PlaceCallback();
 
@@ -208,7 +245,6 @@ class SipLine final : public engine::LineDriver {
   std::atomic<bool> running_{false};
   std::atomic<uint16_t> localPort_{0};
   std::atomic<bool> listening_{false};
-  std::atomic<bool> connected_{false};
 
   // The back end's thread only.
   struct sip* sip_ = nullptr;
@@ -232,26 +268,15 @@ class SipLine final : public engine::LineDriver {
   std::unique_ptr<PathKeeper> pathKeeper_;
   PublicAddress publicAddress_;
   std::unique_ptr<MessageLamp> lamp_;
-  std::unique_ptr<Call> call_;
+  std::map<engine::CallId, std::unique_ptr<Call>> calls_;
+  engine::CallId nextCallId_ = 1;
   std::vector<std::unique_ptr<Call>> ended_;  // freed on the next tick, outside libre's handlers
-
-  // Per-call values of the latest incoming call (callback decision, record limit).
-  bool announced_ = false;
-  bool answered_ = false;
-  int recordLimit_ = 300;
-  int answerDelay_ = 5;
-  int reaction_ = 0;
-  bool dtmfKeys_ = true;
-  std::string lastCaller_;
-  std::string lastCalled_;
   int64_t callbackAtMs_ = -1;
   std::string callbackNumber_;
 
-  // Audio between the threads.
-  std::mutex rxLock_;
-  std::array<uint8_t, engine::kRxBufferBytes> rxBuffer_{};
-  std::atomic<size_t> rxFill_{0};
-  TxQueue tx_;
+  // Each call's audio, for the engine's threads.
+  std::mutex audioLock_;
+  std::map<engine::CallId, std::shared_ptr<CallAudio>> audio_;
 };
 
 // The text of an error number.

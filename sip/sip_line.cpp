@@ -2,6 +2,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 
@@ -24,7 +26,9 @@ namespace keys = config::keys;
 constexpr int kStopGraceMs = 2000;  // for the unregistration and the BYE to be answered
 constexpr uint32_t kTransactionTableSize = 32;
 
-void QueueHandler(int id, void*, void* arg) { static_cast<SipLine*>(arg)->OnQueued(id); }
+void QueueHandler(int id, void* data, void* arg) {
+  static_cast<SipLine*>(arg)->OnQueued(id, static_cast<engine::CallId>(reinterpret_cast<uintptr_t>(data)));
+}
 void TickHandler(void* arg) { static_cast<SipLine*>(arg)->OnTick(); }
 void StopGuard(void*) { re_cancel(); }
 void SipExit(void* arg) { static_cast<SipLine*>(arg)->OnSipClosed(); }
@@ -156,46 +160,81 @@ int SipLine::LineClose() {
 }
 
 int SipLine::LineListen(int enable) {
-  LineResetAudio();
   listening_ = enable != 0;
   return 0;
 }
 
-bool SipLine::LineHasAudio() { return rxFill_ != 0; }
-
-void SipLine::LineResetAudio() {
-  {
-    std::lock_guard lock(rxLock_);
-    rxFill_ = 0;
-  }
-  tx_.Clear();
+std::shared_ptr<CallAudio> SipLine::AudioOf(engine::CallId call) {
+  std::lock_guard lock(audioLock_);
+  const auto found = audio_.find(call);
+  return found == audio_.end() ? nullptr : found->second;
 }
 
-size_t SipLine::LineReadAudio(uint8_t* buffer) {
-  if (!connected_) return 0;
-  std::lock_guard lock(rxLock_);
-  const size_t count = rxFill_;
-  std::memcpy(buffer, rxBuffer_.data(), count);
-  rxFill_ = 0;
+bool SipLine::CallIsConnected(engine::CallId call) {
+  const auto audio = AudioOf(call);
+  return audio && audio->connected;
+}
+
+bool SipLine::CallHasAudio(engine::CallId call) {
+  const auto audio = AudioOf(call);
+  return audio && audio->rxFill != 0;
+}
+
+void SipLine::CallResetAudio(engine::CallId call) {
+  const auto audio = AudioOf(call);
+  if (!audio) return;
+  {
+    std::lock_guard lock(audio->rxLock);
+    audio->rxFill = 0;
+  }
+  audio->tx.Clear();
+}
+
+size_t SipLine::CallReadAudio(engine::CallId call, uint8_t* buffer) {
+  const auto audio = AudioOf(call);
+  if (!audio || !audio->connected) return 0;
+  std::lock_guard lock(audio->rxLock);
+  const size_t count = audio->rxFill;
+  std::memcpy(buffer, audio->rx.data(), count);
+  audio->rxFill = 0;
   return count;
 }
 
-void SipLine::LineWriteAudio(const uint8_t* bytes, size_t count) {
-  if (!connected_) return;
-  tx_.Push(std::span<const uint8_t>(bytes, count));  // a full window drops the block, as on CAPI
+void SipLine::CallWriteAudio(engine::CallId call, const uint8_t* bytes, size_t count) {
+  const auto audio = AudioOf(call);
+  if (!audio || !audio->connected) return;
+  audio->tx.Push(std::span<const uint8_t>(bytes, count));  // a full window drops the block, as on CAPI
 }
 
-void SipLine::LineStartRecordTimer() { Post(kQueueRecordTimer); }
+void SipLine::CallStartRecordTimer(engine::CallId call) { Post(kQueueRecordTimer, call); }
 
-void SipLine::LineHangUp() { Post(kQueueHangUp); }
+void SipLine::CallHangUp(engine::CallId call) { Post(kQueueHangUp, call); }
 
-void SipLine::Post(int id) {
+void SipLine::Post(int id, engine::CallId call) {
   std::lock_guard lock(queueLock_);
-  if (mq_) mqueue_push(mq_, id, nullptr);
+  if (mq_) mqueue_push(mq_, id, reinterpret_cast<void*>(static_cast<uintptr_t>(call)));
 }
 
 void SipLine::Raise(int code, const void* payload) {
   if (handler_) handler_(code, payload);
+}
+
+void SipLine::Raise(const Call& call, int code, const void* payload) {
+  if (handler_) handler_(call.id, code, payload);
+}
+
+Call* SipLine::Find(engine::CallId call) {
+  const auto found = calls_.find(call);
+  return found == calls_.end() ? nullptr : found->second.get();
+}
+
+bool SipLine::HasRoomForCall() const {
+  return calls_.size() + (callbackAtMs_ >= 0 ? 1 : 0) < static_cast<size_t>(settings_.maxCalls);
+}
+
+bool SipLine::CallbackInProgress() const {
+  if (callbackAtMs_ >= 0) return true;
+  return std::any_of(calls_.begin(), calls_.end(), [](const auto& entry) { return entry.second->outgoing; });
 }
 
 void SipLine::RaiseText(int code, const std::string& text) { Raise(code, text.c_str()); }
@@ -294,12 +333,14 @@ std::string SipLine::AddTransport() {
   return {};
 }
 
-void SipLine::OnQueued(int id) {
+void SipLine::OnQueued(int id, engine::CallId callId) {
+  Call* call = Find(callId);
   switch (id) {
     case kQueueHangUp:
-      return HangUp();
+      if (call) EndCall(*call);
+      return;
     case kQueueRecordTimer:
-      if (call_) call_->recordDeadlineMs = Now() + int64_t{recordLimit_} * 1000 + kRecordLimitExtraMs;
+      if (call) call->recordDeadlineMs = Now() + int64_t{call->recordLimit} * 1000 + kRecordLimitExtraMs;
       return;
     case kQueueStop:
       return BeginStop();
@@ -315,33 +356,38 @@ void SipLine::OnQueued(int id) {
   }
 }
 
-// Every 20 ms while a call runs or a callback waits: the answer delay, the
-// packet clock, the media time-out, the record limit and the callback wait.
+// Every 20 ms while a call runs or a callback waits, and when the next
+// packet of a call is due: the answer delay, the packet clock, the media
+// time-out, the record limit and the callback wait.
 void SipLine::ArmTick() {
   if (stopping_) return;
+  if (calls_.empty() && callbackAtMs_ < 0 && ended_.empty()) return;
+  const int64_t now = Now();
   int64_t delay = kPacketMs;
-  if (call_ && call_->phase == Phase::kConnected) delay = std::clamp<int64_t>(call_->clock.NextDueMs() - Now(), 1, kPacketMs);
-  if (!call_ && callbackAtMs_ < 0 && ended_.empty()) return;
-  tmr_start(tickTimer_, static_cast<uint64_t>(delay), TickHandler, this);
+  for (const auto& [id, call] : calls_)
+    if (call->phase == Phase::kConnected) delay = std::min(delay, call->clock.NextDueMs() - now);
+  tmr_start(tickTimer_, static_cast<uint64_t>(std::max<int64_t>(delay, 1)), TickHandler, this);
 }
 
 void SipLine::OnTick() {
   ended_.clear();
   const int64_t now = Now();
-  if (call_) {
-    RingTick(now);
-    if (call_ && call_->phase == Phase::kConnected) MediaTick(*call_, now);
-    if (call_) RecordTick(now);
-  } else {
-    CallbackTick(now);
+  std::vector<engine::CallId> ids;
+  for (const auto& [id, call] : calls_) ids.push_back(id);
+  // A call may end on the way (hang-up, limit, time-out); it is looked up anew each step.
+  for (const engine::CallId id : ids) {
+    if (Call* call = Find(id)) RingTick(*call, now);
+    if (Call* call = Find(id); call && call->phase == Phase::kConnected) MediaTick(*call, now);
+    if (Call* call = Find(id)) RecordTick(*call, now);
   }
+  CallbackTick(now);
   ArmTick();
 }
 
 void SipLine::BeginStop() {
   if (stopping_) return;
   stopping_ = true;
-  if (call_) EndCall();
+  while (!calls_.empty()) EndCall(*calls_.begin()->second);
   ended_.clear();  // sends the BYE now: no tick follows
   callbackAtMs_ = -1;
   tmr_cancel(tickTimer_);
@@ -369,7 +415,11 @@ void SipLine::Teardown() {
     retryThread_.join();
   }
   ended_.clear();
-  call_.reset();
+  calls_.clear();
+  {
+    std::lock_guard lock(audioLock_);
+    audio_.clear();
+  }
   lamp_.reset();
   registration_ = static_cast<struct sipreg*>(mem_deref(registration_));
   pathKeeper_.reset();
@@ -397,7 +447,6 @@ void SipLine::Teardown() {
     std::lock_guard lock(queueLock_);
     mq_ = static_cast<struct mqueue*>(mem_deref(mq_));
   }
-  connected_ = false;
 }
 
 }  // namespace parlavo::sip

@@ -57,6 +57,7 @@ SipSettings ReadSipSettings(std::string& problem, std::string& passwordProblem) 
   s.mediaTimeoutSeconds = config::PeriodAtLeast(CfgRead(keys::kSipMediaTimeout), 2);
   s.keepaliveSeconds = static_cast<uint32_t>(std::max(CfgRead(keys::kSipKeepaliveInterval), 0));
   s.stunServer = Trimmed(CfgRead(keys::kSipStunServer));
+  s.maxCalls = std::max(1, CfgRead(keys::kSipMaxCalls));
   problem = CheckSettings(s, localPort, rtpMin, rtpMax);
   if (!problem.empty()) return s;
   s.localPort = static_cast<uint16_t>(localPort);

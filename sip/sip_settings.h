@@ -29,6 +29,7 @@ struct SipSettings {
   int mediaTimeoutSeconds = 20;
   uint32_t keepaliveSeconds = 20;  // 0: no keep-alives
   std::string stunServer;          // host[:port]; empty: the address the registrar saw
+  int maxCalls = 32;  // calls at once, at least 1
   std::string password;  // from sip.pwd
 };
 

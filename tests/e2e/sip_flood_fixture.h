@@ -32,7 +32,9 @@ class SipFloodTest : public SipE2eTest {
     proxy_->Stop();
     ASSERT_TRUE(proxy_->Start(kSipPassword, proxy_->Port(), 10));
     linePort_ = FreePort();
-    Config({{"sip_local_port", std::to_string(linePort_)}});
+    // One call at a time, as the flood was written for; calls at once under
+    // load are the subject of sip_load_test.cpp.
+    Config({{"sip_local_port", std::to_string(linePort_)}, {"sip_max_calls", "1"}});
     StartRegistered();
   }
 

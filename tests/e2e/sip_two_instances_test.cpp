@@ -12,6 +12,7 @@ using SipTwoInstancesTest = SipE2eTest;
 
 TEST_F(SipTwoInstancesTest, SimultaneousCallsAreAnsweredOnePerInstanceAndABusyOnePassesTheCallOn) {
   // The second instance: the same settings and password in a data directory of its own.
+  Config({{"sip_max_calls", "1"}});  // one call per instance, as before calls at once
   const fs::path second = root_.path() / "data2";
   fs::create_directories(second);
   fs::copy_file(Data("PARLAVO.CFG"), second / "PARLAVO.CFG");

@@ -244,6 +244,38 @@ TEST_F(CallFlowTest, RecordedWelcomeTextReplacesTheTargetAndIsNotListed) {
   EXPECT_EQ(dir_.Read("mine.alw"), Bytes(spoken));
 }
 
+// Calls at once on a line with several (SIP names them): each gets its own
+// number, only the first offered after AnswerRecordWelcome records the
+// welcome text, and each record gets its own caller whatever the order the
+// calls end in.
+TEST_F(CallFlowTest, CallsAtOnceHaveTheirOwnNumbersAndOneRecordsTheWelcomeText) {
+  dir_.Write("mine.alw", "OLD");
+  ASSERT_EQ(Start(), 0);
+  AnswerRecordWelcome("mine.alw");
+  line_->OfferCall(Caller("111"));
+  const CallInfo second = Caller("222");
+  const CallInfo third = Caller("333");
+  AnswerSigFunc(7, EV_CALL_OFFERED, &second);
+  AnswerSigFunc(8, EV_CALL_OFFERED, &third);
+  std::vector<int> numbers;
+  for (const Sig& sig : sigs_.Of(SIG_NEW_CALL)) numbers.push_back(sig.value);
+  EXPECT_EQ(numbers, (std::vector<int>{0, 1, 2}));
+
+  AnswerSigFunc(8, EV_CALL_ENDED, nullptr);
+  AnswerSigFunc(7, EV_CALL_ENDED, nullptr);
+  AnswerSigFunc(7, EV_CALL_ENDED, nullptr);  // a repeated end changes nothing
+  EndCallAndConvert();
+  CallRecord record;
+  ASSERT_EQ(ReadCallRecord(record, "CALL0001.IDX"), 1);
+  EXPECT_EQ(record.callerNumber, "222");
+  ASSERT_EQ(ReadCallRecord(record, "CALL0002.IDX"), 1);
+  EXPECT_EQ(record.callerNumber, "333");
+  EXPECT_EQ(ListCallFiles(".IDX").size(), 2u);
+  EXPECT_EQ(sigs_.Count(SIG_CALL_DONE), 3u);
+  EXPECT_FALSE(AnswerRecordWelcomePending()) << "the first call took the welcome recording";
+  EXPECT_EQ(dir_.Read("mine.alw"), "OLD") << "it recorded nothing";
+}
+
 TEST_F(CallFlowTest, CallOfferedBeforeTheLastEndedKeepsTheLastRecordingWhole) {
   ASSERT_EQ(Start(), 0);
   AnswerCall(Caller("111"));

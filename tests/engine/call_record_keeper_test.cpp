@@ -27,10 +27,17 @@ class KeeperTest : public ::testing::Test {
 
   std::vector<WindowRequest> NewCall(uint16_t number, const std::string& caller) {
     keeper_.OnSig(SIG_NEW_CALL, &number);
-    const CallDisplay display{"Office", caller + "-number", caller, 0};
+    const CallDisplay display{number, "Office", caller + "-number", caller, 0};
     return keeper_.OnSig(SIG_CALL_INFO, &display);
   }
-  std::vector<WindowRequest> Done(int length) { return keeper_.OnSig(SIG_CALL_DONE, &length); }
+  std::vector<WindowRequest> Done(uint16_t number, int length) {
+    const CallResult result{number, length};
+    return keeper_.OnSig(SIG_CALL_DONE, &result);
+  }
+  std::vector<WindowRequest> Discarded(uint16_t number) {
+    const CallResult result{number, 0};
+    return keeper_.OnSig(SIG_CALL_DISCARDED, &result);
+  }
 
   static std::vector<std::pair<Kind, int>> Codes(const std::vector<WindowRequest>& requests) {
     std::vector<std::pair<Kind, int>> codes;
@@ -63,7 +70,6 @@ TEST_F(KeeperTest, SimpleEventsBecomeWindowRequests) {
       {SIG_CONVERTING, &one, {{Kind::Post, 10}}, ""},
       {SIG_CONVERTING, &zero, {{Kind::Post, 8}}, ""},
       {SIG_RELOAD, nullptr, {{Kind::Post, 5}}, ""},
-      {SIG_CALL_DISCARDED, nullptr, {{Kind::Post, 7}, {Kind::Post, 5}}, ""},
       {SIG_PLAY_SOUND, "ringing.wav", {{Kind::PlaySound, 0}}, "ringing.wav"},
       {SIG_DEACTIVATED, nullptr, {{Kind::Post, 9}}, ""},
       {SIG_QUIT, nullptr, {{Kind::Close, 0}}, ""},
@@ -83,14 +89,16 @@ TEST_F(KeeperTest, CompletedCallIsListedAndWritten) {
   ASSERT_EQ(popup.size(), 1u);
   EXPECT_EQ(popup[0].code, frontend::kShowPopup);
   EXPECT_EQ(popup[0].record.caller, "Anna");
-  const auto done = Done(3);
-  EXPECT_EQ(Codes(done), (std::vector<std::pair<Kind, int>>{{Kind::Post, 7}, {Kind::Post, 4}, {Kind::Post, 8}}));
+  const auto done = Done(7, 3);
+  EXPECT_EQ(Codes(done), (std::vector<std::pair<Kind, int>>{
+                             {Kind::Post, 7}, {Kind::Post, 4}, {Kind::Post, 8}, {Kind::Post, 12}}));
+  EXPECT_EQ(done[0].record.number, 7) << "the popup of this call closes";
   EXPECT_EQ(done[1].record.number, 7);
   EXPECT_EQ(dir_.Read("CALL0007.IDX"), "Anna\n07.03.2001\n09:05:31\n3\nOffice\nCALL0007.WAV\n0\n0\nAnna-number\n");
 
   config::CfgWrite(config::keys::kParlavoActive, 0);
   NewCall(8, "Bob");
-  EXPECT_EQ(Done(0).back().code, frontend::kStatusDisabled);
+  EXPECT_EQ(Done(8, 0)[2].code, frontend::kStatusDisabled);
   EXPECT_TRUE(std::filesystem::exists("CALL0008.IDX")) << "empty calls are listed unless ignored";
 }
 
@@ -98,23 +106,30 @@ TEST_F(KeeperTest, EmptyCallIsDeletedWhenIgnoredAndWelcomeRecordingIsNotListed) 
   config::CfgWrite(config::keys::kWindowIgnoreEmpty, 1);
   dir_.Write("CALL0001.WAV", "");
   NewCall(1, "Anna");
-  EXPECT_EQ(Codes(Done(0)), (std::vector<std::pair<Kind, int>>{{Kind::Post, 7}, {Kind::Post, 8}}));
+  EXPECT_EQ(Codes(Done(1, 0)), (std::vector<std::pair<Kind, int>>{{Kind::Post, 7}, {Kind::Post, 8}, {Kind::Post, 12}}));
   EXPECT_FALSE(std::filesystem::exists("CALL0001.WAV"));
   EXPECT_FALSE(std::filesystem::exists("CALL0001.IDX"));
 
   NewCall(0, "Me");
-  EXPECT_EQ(Codes(Done(12)), (std::vector<std::pair<Kind, int>>{{Kind::Post, 7}, {Kind::Post, 8}}));
+  EXPECT_EQ(Codes(Done(0, 12)), (std::vector<std::pair<Kind, int>>{{Kind::Post, 7}, {Kind::Post, 8}, {Kind::Post, 12}}));
   EXPECT_TRUE(ListCallFiles(".IDX").empty());
 }
 
-TEST_F(KeeperTest, ReportsCompleteCallsInTheOrderTheyWereAnnounced) {
+// Calls in progress at once end in any order; each report completes the
+// call it names, and the count of open calls follows.
+TEST_F(KeeperTest, EachReportCompletesTheCallItNames) {
   NewCall(1, "Anna");
-  NewCall(2, "Bob");  // rings while the job of call 1 still runs
-  EXPECT_EQ(keeper_.Current().caller, "Bob");
-  Done(4);
-  keeper_.OnSig(SIG_CALL_DISCARDED, nullptr);
+  NewCall(2, "Bob");
   NewCall(3, "Carl");
-  Done(1);
+  EXPECT_EQ(keeper_.Current().caller, "Carl");
+  const auto discarded = Discarded(2);
+  EXPECT_EQ(Codes(discarded), (std::vector<std::pair<Kind, int>>{{Kind::Post, 7}, {Kind::Post, 5}, {Kind::Post, 12}}));
+  EXPECT_EQ(discarded[0].record.number, 2);
+  EXPECT_EQ(discarded[2].count, 2);
+  EXPECT_EQ(Done(3, 1).back().count, 1);
+  const auto last = Done(1, 4);
+  EXPECT_EQ(last[1].record.caller, "Anna");
+  EXPECT_EQ(last.back().count, 0);
   CallRecord record;
   ASSERT_EQ(ReadCallRecord(record, "CALL0001.IDX"), 1);
   EXPECT_EQ(record.caller, "Anna");

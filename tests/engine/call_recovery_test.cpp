@@ -58,6 +58,31 @@ TEST_F(CallRecoveryTest, RawRecordingIsConvertedAndListedWithItsCallLogLine) {
   EXPECT_GE(sigs_.Count(SIG_RELOAD), 1u);
 }
 
+// Three calls in progress at once (SIP), their log lines and recordings
+// made in the same second: each call gets its own line, in the order the
+// calls came.
+TEST_F(CallRecoveryTest, CallsInProgressAtOnceEachGetTheirOwnLogLine) {
+  const std::string now = LogTimeIn(0);
+  std::string log;
+  int number = 0;
+  for (const char* caller : {"0301111", "0302222", "0303333"}) {
+    log += now + ", " + caller + ", " + caller + ", 1234567, 1234567, 0, 300, 5\n";
+    dir_.Write(CallFileName(++number, ".WAV"), std::string(9000, caller[6]));
+  }
+  dir_.Write("parlavo.log", log);
+  ASSERT_EQ(ListCallFiles(".WAV").size(), 3u);
+  ASSERT_EQ(Start(), 0);
+
+  std::vector<std::string> callers;
+  for (const std::string& idx : ListCallFiles(".IDX")) {
+    CallRecord record;
+    ASSERT_EQ(ReadCallRecord(record, idx), 1);
+    callers.push_back(record.callerNumber);
+    EXPECT_EQ(dir_.Read(record.alwName), std::string(9000, record.callerNumber[6])) << idx;
+  }
+  EXPECT_EQ(callers, (std::vector<std::string>{"0301111", "0302222", "0303333"}));
+}
+
 // Killed before the call's log line, or between the conversion and the
 // record: the file's time and the no-number text; nothing is deleted.
 TEST_F(CallRecoveryTest, RecordingWithoutLogLineGetsTheFileTimeAndTheUnknownCaller) {

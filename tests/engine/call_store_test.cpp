@@ -20,7 +20,7 @@ struct Reports {
     return [this](uint16_t code, const void* payload) {
       int value = 0;
       if (code == SIG_NEW_CALL) value = *static_cast<const uint16_t*>(payload);
-      if (code == SIG_CALL_DONE) value = *static_cast<const int*>(payload);
+      if (code == SIG_CALL_DONE || code == SIG_CALL_DISCARDED) value = static_cast<const CallResult*>(payload)->number;
       sigs.emplace_back(code, value);
     };
   }
@@ -121,13 +121,17 @@ TEST(CallRecordTest, ReadsShortAndUntidyFiles) {
   EXPECT_EQ(std::tie(record.when.day, record.when.month, record.when.year), std::make_tuple(1, 2, 2003));
 }
 
-TEST(CallRecordTest, MarkAllHeardChangesOnlyTheHeardLine) {
+TEST(CallRecordTest, MarkHeardChangesOnlyTheHeardLineOfTheCallsNamed) {
   TempWorkDir dir;
-  dir.Write("CALL0001.IDX", "A\n01.01.2020\n10:00:00\n5\nP\nCALL0001.WAV\n0\n0\n123\n");
+  const std::string unheard = "A\n01.01.2020\n10:00:00\n5\nP\nCALL0001.WAV\n0\n0\n123\n";
+  dir.Write("CALL0001.IDX", unheard);
   dir.Write("CALL0002.IDX", "");
-  MarkAllHeard();
+  dir.Write("CALL0003.IDX", unheard);
+  MarkHeard({"CALL0001.IDX", "CALL0002.IDX", "CALL0009.IDX"});
   EXPECT_EQ(dir.Read("CALL0001.IDX"), "A\n01.01.2020\n10:00:00\n5\nP\nCALL0001.WAV\n1\n0\n123\n");
   EXPECT_EQ(dir.Read("CALL0002.IDX"), "");
+  EXPECT_EQ(dir.Read("CALL0003.IDX"), unheard);
+  EXPECT_FALSE(std::filesystem::exists("CALL0009.IDX"));
   EXPECT_FALSE(std::filesystem::exists(kRecordTemp));
 }
 
@@ -140,25 +144,39 @@ class ConvertCallsTest : public ::testing::Test {
   Reports reports_;
 };
 
-TEST_F(ConvertCallsTest, ConvertsFinishedRecordingsButNeverTheOneInProgress) {
+// Several calls record at once: each gets its own number before any of them
+// has written a byte, and a job converts none of those still in progress.
+TEST_F(ConvertCallsTest, ConvertsFinishedRecordingsButNeverThoseInProgress) {
   dir_.Write("CALL0001.WAV", std::string(9000, '\x55'));  // left over from an earlier run
-  const std::string current = store_.NextCallFile(false, reports_.Func());
-  ASSERT_EQ(current, "CALL0002.WAV");
-  dir_.Write(current, std::string(5000, '\x2a'));
-  Convert({"CALL0001.WAV", 1, false, false});
+  const std::string first = store_.NextCallFile(false, reports_.Func());
+  const std::string second = store_.NextCallFile(false, reports_.Func());
+  ASSERT_EQ(first, "CALL0002.WAV");
+  ASSERT_EQ(second, "CALL0003.WAV");
+  dir_.Write(first, std::string(5000, '\x2a'));
+  dir_.Write(second, std::string(4000, '\x2b'));
+  Convert({"CALL0001.WAV", 1, 1, false, {}});
   EXPECT_EQ(dir_.Read("CALL0001.ALW"), std::string(9000, '\x55'));
   EXPECT_EQ(dir_.Read("CALL0001.WAV").substr(0, 4), "RIFF");
-  EXPECT_EQ(dir_.Read(current), std::string(5000, '\x2a'));
-  EXPECT_FALSE(std::filesystem::exists("CALL0002.ALW"));
+  EXPECT_EQ(dir_.Read(first), std::string(5000, '\x2a'));
+  EXPECT_EQ(dir_.Read(second), std::string(4000, '\x2b'));
 
-  store_.EndRecording();
-  Convert({current, 0, false, false});
+  store_.EndRecording(second);
+  Convert({second, 3, 0, false, {}});
+  EXPECT_EQ(dir_.Read("CALL0003.ALW"), std::string(4000, '\x2b'));
+  EXPECT_EQ(dir_.Read(first), std::string(5000, '\x2a')) << "still in progress";
+  EXPECT_FALSE(std::filesystem::exists("CALL0002.ALW"));
+  EXPECT_EQ(reports_.sigs.back(), (std::pair<uint16_t, int>{SIG_CALL_DONE, 3}));
+
+  store_.EndRecording(first);
+  Convert({first, 2, 0, false, {}});
   EXPECT_EQ(dir_.Read("CALL0002.ALW"), std::string(5000, '\x2a'));
-  EXPECT_EQ(dir_.Read(current).substr(0, 4), "RIFF");
+  EXPECT_EQ(dir_.Read(first).substr(0, 4), "RIFF");
   EXPECT_FALSE(std::filesystem::exists(kConvTemp));
-  EXPECT_EQ(reports_.sigs.back(), (std::pair<uint16_t, int>{SIG_CALL_DONE, 0}));
+  EXPECT_EQ(reports_.sigs.back(), (std::pair<uint16_t, int>{SIG_CALL_DONE, 2}));
 }
 
+// Deletion by remote control takes the messages its playback held: a call
+// stored after the playback began (CALL0004) stays.
 TEST_F(ConvertCallsTest, DiscardedCallLeavesNoFilesAndDeletionKeepsCallsWithoutMessage) {
   dir_.Write("CALL0001.IDX", "A\n\n\n3\n");
   dir_.Write("CALL0001.ALW", "a");
@@ -166,12 +184,14 @@ TEST_F(ConvertCallsTest, DiscardedCallLeavesNoFilesAndDeletionKeepsCallsWithoutM
   dir_.Write("CALL0002.IDX", "B\n\n\n0\n");
   dir_.Write("CALL0002.WAV", "");
   dir_.Write("CALL0003.WAV", std::string(3000, 'c'));
-  Convert({"CALL0003.WAV", 0, true, true});
+  dir_.Write("CALL0004.IDX", "D\n\n\n5\n");
+  dir_.Write("CALL0004.ALW", "d");
+  Convert({"CALL0003.WAV", 3, 0, true, {"CALL0001.IDX", "CALL0002.IDX"}});
   for (const char* gone : {"CALL0001.IDX", "CALL0001.ALW", "CALL0001.WAV", "CALL0003.WAV", "CALL0003.ALW"})
     EXPECT_FALSE(std::filesystem::exists(gone)) << gone;
-  EXPECT_TRUE(std::filesystem::exists("CALL0002.IDX"));
-  EXPECT_TRUE(std::filesystem::exists("CALL0002.WAV"));
-  EXPECT_EQ(reports_.sigs, (std::vector<std::pair<uint16_t, int>>{{SIG_CALL_DISCARDED, 0}, {SIG_RELOAD, 0}}));
+  for (const char* kept : {"CALL0002.IDX", "CALL0002.WAV", "CALL0004.IDX", "CALL0004.ALW"})
+    EXPECT_TRUE(std::filesystem::exists(kept)) << kept;
+  EXPECT_EQ(reports_.sigs, (std::vector<std::pair<uint16_t, int>>{{SIG_CALL_DISCARDED, 3}, {SIG_RELOAD, 0}}));
 }
 
 TEST_F(ConvertCallsTest, JobsReportTheirCallsInTheOrderTheyWereQueued) {
@@ -180,9 +200,9 @@ TEST_F(ConvertCallsTest, JobsReportTheirCallsInTheOrderTheyWereQueued) {
   std::mutex mutex;
   std::vector<int> order;
   auto job = [&](uint64_t ticket, int length) {
-    store_.ConvertCalls(ticket, {"", length, false, false}, [&](uint16_t, const void* payload) {
+    store_.ConvertCalls(ticket, {"", 0, length, false, {}}, [&](uint16_t, const void* payload) {
       std::lock_guard lock(mutex);
-      order.push_back(*static_cast<const int*>(payload));
+      order.push_back(static_cast<const CallResult*>(payload)->length);
     });
   };
   std::thread later(job, second, 2);

@@ -116,6 +116,8 @@ inline void SigLog::Add(uint16_t code, const void* payload) {
       sig.value = *static_cast<const uint16_t*>(payload);
       break;
     case SIG_CALL_DONE:
+      sig.value = static_cast<const CallResult*>(payload)->length;
+      break;
     case SIG_CONVERTING:
       sig.value = payload ? *static_cast<const int*>(payload) : 0;
       break;
@@ -163,7 +165,7 @@ struct SigSink {
 
 // The engine owns and destroys its back end at AnswerStop; tests give it
 // this stand-in so the scripted line and what it recorded outlive the stop.
-class LineHandle final : public engine::LineDriver {
+class LineHandle final : public engine::SingleCallLine {
  public:
   explicit LineHandle(ScriptedLine& line) : line_(line) {}
   int LineOpen(engine::LineEventHandler handler) override { return line_.LineOpen(std::move(handler)); }

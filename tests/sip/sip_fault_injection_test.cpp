@@ -96,7 +96,7 @@ TEST_F(SipLineTest, HundredThousandMutatedPacketsThenItStillAnswers) {
     if (i % 500 == 0) std::this_thread::sleep_for(2ms);  // the kernel's buffers drop less
   }
   std::this_thread::sleep_for(300ms);
-  line_->LineHangUp();
+  line_->CallHangUp(events_.lastCall);
   std::this_thread::sleep_for(300ms);
   Connect("after");
   peer_.Bye("after");

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <atomic>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -25,12 +27,15 @@ struct LineEvents {
   std::vector<std::string> texts;  // of EV_WARNING, EV_ERROR, EV_FATAL
   std::string keys;
   std::vector<uint8_t> received;
+  std::map<engine::CallId, std::vector<uint8_t>> receivedBy;  // the same, by call
+  std::vector<engine::CallId> connected;                     // calls by EV_CONNECTED, in order
   std::deque<std::vector<uint8_t>> toSend;  // blocks sent on EV_TX_READY
   engine::LineDriver* line = nullptr;
+  std::atomic<engine::CallId> lastCall{engine::kOnlyCall};  // of the latest call event
 
   std::vector<std::string> lines;  // EV_LINE_UP, EV_LINE_DOWN as "up|down BACKEND TEXT", not in `codes`
 
-  void Record(int code, const void* payload) {
+  void Record(engine::CallId call, int code, const void* payload) {
     std::lock_guard lock(mutex);
     if (code == engine::EV_LINE_UP || code == engine::EV_LINE_DOWN) {
       const auto& report = *static_cast<const engine::LineReport*>(payload);
@@ -39,17 +44,20 @@ struct LineEvents {
       return;
     }
     codes.push_back(code);
+    if (code != engine::EV_WARNING && code != engine::EV_ERROR && code != engine::EV_FATAL) lastCall = call;
     if (code == engine::EV_CALL_OFFERED) offers.push_back(*static_cast<const engine::CallInfo*>(payload));
     if (code == engine::EV_WARNING || code == engine::EV_ERROR || code == engine::EV_FATAL)
       texts.emplace_back(static_cast<const char*>(payload));
+    if (code == engine::EV_CONNECTED) connected.push_back(call);
     if (code == engine::EV_DTMF_KEY) keys += *static_cast<const char*>(payload);
-    if (code == engine::EV_AUDIO_IN && line->LineHasAudio()) {
+    if (code == engine::EV_AUDIO_IN && line->CallHasAudio(call)) {
       std::vector<uint8_t> buffer(engine::kRxBufferBytes);
-      buffer.resize(line->LineReadAudio(buffer.data()));
+      buffer.resize(line->CallReadAudio(call, buffer.data()));
       received.insert(received.end(), buffer.begin(), buffer.end());
+      receivedBy[call].insert(receivedBy[call].end(), buffer.begin(), buffer.end());
     }
     if (code == engine::EV_TX_READY && !toSend.empty()) {
-      line->LineWriteAudio(toSend.front().data(), toSend.front().size());
+      line->CallWriteAudio(call, toSend.front().data(), toSend.front().size());
       toSend.pop_front();
     }
     changed.notify_all();
@@ -82,7 +90,10 @@ class SipLineTest : public ::testing::Test {
                                   "wave_play_ringring=0\n");
     line_ = std::make_unique<SipLine>(Link());
     events_.line = line_.get();
-    ASSERT_EQ(line_->LineOpen([this](int code, const void* payload) { events_.Record(code, payload); }), 0);
+    ASSERT_EQ(line_->LineOpen([this](engine::CallId call, int code, const void* payload) {
+      events_.Record(call, code, payload);
+    }),
+              0);
     line_->LineListen(1);
     peer_.SetTarget(line_->LocalPort());
     if (registered) {

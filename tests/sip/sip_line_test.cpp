@@ -87,11 +87,12 @@ TEST_P(AudioTest, BothWaysByteForByteThenByeEndsTheCall) {
 
 INSTANTIATE_TEST_SUITE_P(Codecs, AudioTest, ::testing::Values("8 0 101", "0 101"));
 
-// Requests that get no call: a second call while one runs (486, so a proxy
-// tries the next instance), an offer without G.711 (488), an INVITE from an
-// address other than the registrar's (403), and any while not listening (480).
+// Requests that get no call: with sip_max_calls 1, a second call while one
+// runs (486, so a proxy tries the next instance), an offer without G.711
+// (488), an INVITE from an address other than the registrar's (403), and any
+// while not listening (480).
 TEST_F(SipLineTest, RequestsThatGetNoCall) {
-  Open();
+  Open("sip_max_calls=1\n");
   peer_.Invite("nocodec", "<sip:1@127.0.0.1>", "9 101");
   EXPECT_EQ(peer_.WaitResponse("nocodec"), 488);
   SipPeer stranger("127.0.0.2");
@@ -218,7 +219,7 @@ TEST_F(SipLineTest, KeysFromTelephoneEventsAndInfo) {
 TEST_F(SipLineTest, HangUpAndVanishedCallerSendBye) {
   Open("sip_media_timeout=2\n");
   Connect("hangup");
-  line_->LineHangUp();
+  line_->CallHangUp(events_.lastCall);
   EXPECT_TRUE(peer_.WaitRequest("BYE"));
   ASSERT_TRUE(events_.WaitFor(EV_CALL_ENDED));
   Connect("vanish");
@@ -240,6 +241,48 @@ TEST_F(SipLineTest, RtpIsLatchedToItsFirstSource) {
   std::this_thread::sleep_for(200ms);
   std::lock_guard lock(events_.mutex);
   EXPECT_EQ(events_.received, std::vector<uint8_t>(480, LineOfPcma(0x2A)));
+}
+
+// Calls at once up to sip_max_calls, each with its own audio; one more is
+// busy (486), and a call that ends frees its place.
+TEST_F(SipLineTest, CallsAtOnceUpToTheLimitKeepTheirAudioApart) {
+  Open("sip_max_calls=2\n");
+  Connect("first");
+  SipPeer second;
+  second.SetTarget(line_->LocalPort());
+  second.Invite("second", "<sip:0302222@127.0.0.1>");
+  int code = 0;
+  while ((code = second.WaitResponse("second")) == 100 || code == 180) {
+  }
+  ASSERT_EQ(code, 200);
+  second.Ack("second");
+  ASSERT_TRUE(events_.WaitFor(engine::EV_CONNECTED, 2));
+  SipPeer third;
+  third.SetTarget(line_->LocalPort());
+  third.Invite("third", "<sip:0403333@127.0.0.1>");
+  while ((code = third.WaitResponse("third")) == 100) {
+  }
+  EXPECT_EQ(code, 486);
+
+  for (uint16_t seq = 0; seq < 3; ++seq) {
+    peer_.SendRtp({8, false, seq, 160u * seq, 1, std::vector<uint8_t>(160, 0x11), {}});
+    second.SendRtp({8, false, seq, 160u * seq, 2, std::vector<uint8_t>(160, 0x22), {}});
+  }
+  ASSERT_TRUE(events_.WaitFor(engine::EV_AUDIO_IN, 6));
+  {
+    std::lock_guard lock(events_.mutex);
+    ASSERT_EQ(events_.connected.size(), 2u);
+    EXPECT_NE(events_.connected[0], events_.connected[1]);
+    EXPECT_EQ(events_.receivedBy[events_.connected[0]], std::vector<uint8_t>(480, LineOfPcma(0x11)));
+    EXPECT_EQ(events_.receivedBy[events_.connected[1]], std::vector<uint8_t>(480, LineOfPcma(0x22)));
+  }
+  second.Bye("second");
+  second.WaitResponse("second");
+  ASSERT_TRUE(events_.WaitFor(engine::EV_CALL_ENDED));
+  third.Invite("fourth", "<sip:0403333@127.0.0.1>");
+  while ((code = third.WaitResponse("fourth")) == 100 || code == 180) {
+  }
+  EXPECT_EQ(code, 200) << "the ended call's place is free again";
 }
 
 // Re-INVITEs: hold (sendonly) stops our audio and is answered recvonly;

@@ -20,7 +20,7 @@
 
 namespace parlavo::test {
 
-class ScriptedLine final : public engine::LineDriver {
+class ScriptedLine final : public engine::SingleCallLine {
  public:
   struct Options {
     int openResult = 0;  // non-zero: LineOpen fails, raising EV_FATAL with fatalText

@@ -1,7 +1,8 @@
 // The caller popup: where it appears, that it never takes the focus, and that
-// it lives from the ringing to the end of the call with the first caller's texts.
+// each ringing call has its own, stacked, from the ringing to the end of that call.
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 
@@ -39,8 +40,9 @@ TEST(CallerPopupTest, CornerPositionsStayInsideTheAvailableArea) {
 
 class PopupTest : public WindowTest {
  protected:
-  engine::CallRecord Ringing(const std::string& caller) {
+  engine::CallRecord Ringing(const std::string& caller, int number = 1) {
     engine::CallRecord record;
+    record.number = number;
     record.caller = caller;
     record.port = "1234567";
     return record;
@@ -73,15 +75,24 @@ TEST_F(PopupTest, HiddenWindowPutsTheUnfocusedPopupInTheChosenCornerUntilTheCall
   const QRect area = popup->screen()->availableGeometry();
   EXPECT_EQ(popup->pos(), QPoint(area.right() + 1 - popup->width(), area.top()));
 
-  // A second ringing call while the first still rings changes nothing.
-  Window().Notify(kShowPopup, {}, Ringing("0892"));
-  EXPECT_EQ(Window().Popup(), popup.data());
-  EXPECT_EQ(Texts(popup)[1], "From 0891 (Munich)");
+  // A second ringing call gets its own popup below the first; announcing
+  // the first again changes nothing.
+  Window().Notify(kShowPopup, {}, Ringing("0892", 2));
+  Window().Notify(kShowPopup, {}, Ringing("0891 (Munich)"));
+  ASSERT_EQ(Window().Popups().size(), 2u);
+  QPointer<QWidget> second = Window().Popups()[1];
+  EXPECT_EQ(Texts(second)[1], "From 0892");
+  EXPECT_EQ(second->y(), popup->y() + popup->height() + 4);
+  EXPECT_EQ(second->geometry().right(), popup->geometry().right()) << "both in the right corner";
 
-  Window().Notify(kClosePopup);
-  EXPECT_EQ(Window().Popup(), nullptr);
+  // Each closes with its own call, in any order.
+  Window().Notify(kClosePopup, {}, Ringing("", 1));
   EXPECT_TRUE(popup.isNull());
-  Window().Notify(kClosePopup);  // a second end is harmless
+  EXPECT_EQ(Window().Popup(), second.data());
+  Window().Notify(kClosePopup, {}, Ringing("", 1));  // a second end is harmless
+  Window().Notify(kClosePopup, {}, Ringing("", 2));
+  EXPECT_EQ(Window().Popup(), nullptr);
+  EXPECT_TRUE(second.isNull());
 }
 
 TEST_F(PopupTest, VisibleWindowHasThePopupCentredOverIt) {
@@ -94,7 +105,7 @@ TEST_F(PopupTest, VisibleWindowHasThePopupCentredOverIt) {
   const QPoint offset = Window().Popup()->frameGeometry().center() - Window().frameGeometry().center();
   EXPECT_LE(offset.manhattanLength(), 2) << "popup at " << Window().Popup()->pos().x() << ","
                                          << Window().Popup()->pos().y();
-  Window().Notify(kClosePopup);
+  Window().Notify(kClosePopup, {}, Ringing("0891"));
 }
 
 }  // namespace

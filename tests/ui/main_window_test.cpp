@@ -168,11 +168,11 @@ TEST_F(WindowTest, EngineEventsFromAnotherThreadAddTheCall) {
   std::thread engineThread([&] {
     const uint16_t number = 1;
     sigFunc(engine::SIG_NEW_CALL, &number);
-    engine::CallDisplay display{"Office", "0891234567", "Anna Schmidt", 0};
+    engine::CallDisplay display{number, "Office", "0891234567", "Anna Schmidt", 0};
     sigFunc(engine::SIG_CALL_INFO, &display);
     dir_.Write("CALL0001.ALW", std::string(8192 * 3, '\x55'));
-    const int length = 3;
-    sigFunc(engine::SIG_CALL_DONE, &length);
+    const engine::CallResult result{number, 3};
+    sigFunc(engine::SIG_CALL_DONE, &result);
   });
   engineThread.join();
   QCoreApplication::processEvents();

@@ -9,6 +9,11 @@
 #include "ui/window/placement.h"
 
 namespace parlavo::ui {
+namespace {
+
+constexpr int kPopupGap = 4;  // pixels between stacked popups
+
+}  // namespace
 
 QPoint PopupCornerPosition(int corner, QSize size, const QRect& area) {
   const int left = area.left();
@@ -43,15 +48,19 @@ CallerPopup::CallerPopup(const engine::CallRecord& record, QWidget* owner)
   adjustSize();
 }
 
-CallerPopup* ShowCallerPopup(const engine::CallRecord& record, QWidget* owner) {
+CallerPopup* ShowCallerPopup(const engine::CallRecord& record, QWidget* owner, int below) {
   const int corner = config::CfgRead(config::keys::kShowPopupWindow);
   if (corner == kPopupNever) return nullptr;
   auto* popup = new CallerPopup(record, owner);
+  const int step = below * (popup->height() + kPopupGap);
   if (owner && owner->isVisible() && !owner->isMinimized()) {
     CentreWindow(popup, owner->frameGeometry());
+    popup->move(popup->pos() + QPoint(0, step));
   } else {
     QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-    popup->move(PopupCornerPosition(corner, popup->size(), screen->availableGeometry()));
+    const bool bottom = corner != kPopupTopLeft && corner != kPopupTopRight;
+    popup->move(PopupCornerPosition(corner, popup->size(), screen->availableGeometry()) +
+                QPoint(0, bottom ? -step : step));
   }
   popup->show();
   return popup;

@@ -35,7 +35,9 @@ class CallerPopup : public QWidget {
 
 // Shows the popup for `record` as show_popup_window says: centred over
 // `owner` while that is visible and not minimised, else in the chosen corner
-// of the screen. Returns nullptr (and shows nothing) when the setting is 0.
-CallerPopup* ShowCallerPopup(const engine::CallRecord& record, QWidget* owner);
+// of the screen; `below` popups of other calls already open there, it goes
+// past them (up from a bottom corner, else down), so each stays readable.
+// Returns nullptr (and shows nothing) when the setting is 0.
+CallerPopup* ShowCallerPopup(const engine::CallRecord& record, QWidget* owner, int below = 0);
 
 }  // namespace parlavo::ui

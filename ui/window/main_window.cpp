@@ -1,5 +1,7 @@
 #include "ui/window/main_window.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -80,6 +82,10 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
   connect(model_, &QAbstractItemModel::dataChanged, this, &MainWindow::RefreshTrayIcon);
   statusLabel_ = new QLabel(this);
   statusBar()->addWidget(statusLabel_, 1);
+  callsLabel_ = new QLabel(this);
+  callsLabel_->setObjectName("callsInProgress");
+  callsLabel_->hide();
+  statusBar()->addPermanentWidget(callsLabel_);
   lineLabel_ = new QLabel(this);
   lineLabel_->setObjectName("lineState");
   statusBar()->addPermanentWidget(lineLabel_);
@@ -176,7 +182,7 @@ void MainWindow::BuildCallList() {
 void MainWindow::Handle(const WindowRequest& request) {
   switch (request.kind) {
     case WindowRequest::Kind::Post:
-      Notify(request.code, QString::fromStdString(request.text), request.record);
+      Notify(request.code, QString::fromStdString(request.text), request.record, request.count);
       break;
     case WindowRequest::Kind::PlaySound:
       // The ringing file is named relative to the data directory.
@@ -188,7 +194,42 @@ void MainWindow::Handle(const WindowRequest& request) {
   }
 }
 
-void MainWindow::Notify(int code, const QString& text, const engine::CallRecord& record) {
+QWidget* MainWindow::Popup() const {
+  const std::vector<QWidget*> open = Popups();
+  return open.empty() ? nullptr : open.back();
+}
+
+std::vector<QWidget*> MainWindow::Popups() const {
+  std::vector<QWidget*> open;
+  for (const auto& [number, popup] : popups_)
+    if (popup) open.push_back(popup);
+  return open;
+}
+
+// One popup for each ringing call, stacked beside those still open; an
+// announcement of a call that has one already changes nothing.
+void MainWindow::ShowPopup(const engine::CallRecord& record) {
+  std::erase_if(popups_, [](const auto& entry) { return entry.second.isNull(); });
+  for (const auto& [number, popup] : popups_)
+    if (number == record.number && number != 0) return;
+  if (QWidget* popup = ShowCallerPopup(record, this, static_cast<int>(popups_.size())))
+    popups_.emplace_back(record.number, popup);
+}
+
+// Closes the oldest popup of the call `number`; the others stay where they are.
+void MainWindow::ClosePopup(int number) {
+  const auto found = std::find_if(popups_.begin(), popups_.end(), [number](const auto& e) { return e.first == number; });
+  if (found == popups_.end()) return;
+  delete found->second;
+  popups_.erase(found);
+}
+
+void MainWindow::ShowCallsInProgress(int count) {
+  callsLabel_->setText(qtTrId("x_calls_in_progress").arg(count));
+  callsLabel_->setVisible(count > 0);
+}
+
+void MainWindow::Notify(int code, const QString& text, const engine::CallRecord& record, int count) {
   switch (code) {
     case kShowWarning:
       services_.messageBox(this, text, qtTrId("s510"), MB_OK | MB_ICONWARNING);
@@ -207,10 +248,13 @@ void MainWindow::Notify(int code, const QString& text, const engine::CallRecord&
       ReloadCalls();
       break;
     case kShowPopup:
-      if (!popup_) popup_ = ShowCallerPopup(record, this);
+      ShowPopup(record);
       break;
     case kClosePopup:
-      delete popup_;
+      ClosePopup(record.number);
+      break;
+    case kCallsOpen:
+      ShowCallsInProgress(count);
       break;
     case kStatusActive:
       ShowStatus(qtTrId("s510") + QStringLiteral(" v") + QStringLiteral(PARLAVO_VERSION));

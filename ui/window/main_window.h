@@ -82,7 +82,7 @@ class MainWindow : public QMainWindow, public PlacedWindow {
   // A request of the engine, on the window's thread.
   void Handle(const frontend::WindowRequest& request);
   // The window codes 1-11; `text` for 1-3, `record` for 4 and 6.
-  void Notify(int code, const QString& text = {}, const engine::CallRecord& record = {});
+  void Notify(int code, const QString& text = {}, const engine::CallRecord& record = {}, int count = 0);
   // The line's state in the status bar's right corner (after each SIG_LINE_STATE).
   void ShowLineState(const engine::LineState& state);
   void RunCommand(int id);
@@ -102,8 +102,12 @@ class MainWindow : public QMainWindow, public PlacedWindow {
   QMenu* TrayMenu() const { return trayMenu_; }
   // The tray state last shown (TrayState), -1 while the icon is not in the tray.
   int ShownTrayState() const { return trayState_; }
-  // The caller popup while a call rings, else nullptr.
-  QWidget* Popup() const { return popup_; }
+  // The caller popup of the newest call that rings, else nullptr.
+  QWidget* Popup() const;
+  // The caller popups open, oldest first: one for each call that rings.
+  std::vector<QWidget*> Popups() const;
+  // How many calls are in progress, as the status bar shows it (hidden at 0).
+  QLabel* CallsLabel() const { return callsLabel_; }
 
   // The view state that the saved placement keeps.
   QList<int> ColumnWidths() const override;
@@ -126,6 +130,11 @@ class MainWindow : public QMainWindow, public PlacedWindow {
   void changeEvent(QEvent* event) override;
 
  private:
+  // The caller popups and the count of calls in progress (main_window.cpp).
+  void ShowPopup(const engine::CallRecord& record);
+  void ClosePopup(int number);
+  void ShowCallsInProgress(int count);
+
   // Building (window_menus.cpp).
   void BuildMenuBar();
   void BuildContextMenus();
@@ -203,7 +212,9 @@ class MainWindow : public QMainWindow, public PlacedWindow {
   bool closeWithoutAsking_ = false;
   bool active_ = true;  // as the engine last reported it (window codes 8 and 9)
   int trayState_ = -1;
-  QPointer<QWidget> popup_;
+  // The caller popups by call number, oldest first.
+  std::vector<std::pair<int, QPointer<QWidget>>> popups_;
+  QLabel* callsLabel_ = nullptr;
 };
 
 }  // namespace parlavo::ui

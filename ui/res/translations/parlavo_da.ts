@@ -1368,5 +1368,9 @@ Er du sikker på, at du vil slette dem alligevel?</translation>
         <source>heard</source>
         <translation>hørt</translation>
     </message>
+    <message id="x_calls_in_progress">
+        <source>Calls in progress: %1</source>
+        <translation>Igangværende opkald: %1</translation>
+    </message>
 </context>
 </TS>

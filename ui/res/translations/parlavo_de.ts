@@ -1368,5 +1368,9 @@ Möchten Sie sie trotzdem löschen?</translation>
         <source>heard</source>
         <translation>gehört</translation>
     </message>
+    <message id="x_calls_in_progress">
+        <source>Calls in progress: %1</source>
+        <translation>Laufende Anrufe: %1</translation>
+    </message>
 </context>
 </TS>

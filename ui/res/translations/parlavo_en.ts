@@ -1368,5 +1368,9 @@ Are you sure you want to delete them anyway?</translation>
         <source>heard</source>
         <translation>heard</translation>
     </message>
+    <message id="x_calls_in_progress">
+        <source>Calls in progress: %1</source>
+        <translation>Calls in progress: %1</translation>
+    </message>
 </context>
 </TS>

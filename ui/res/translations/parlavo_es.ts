@@ -1368,5 +1368,9 @@ Are you sure you want to delete them anyway?</source>
         <source>heard</source>
         <translation>oído</translation>
     </message>
+    <message id="x_calls_in_progress">
+        <source>Calls in progress: %1</source>
+        <translation>Llamadas en curso: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1368,5 +1368,9 @@ Haluatko silti poistaa ne?</translation>
         <source>heard</source>
         <translation>kuultu</translation>
     </message>
+    <message id="x_calls_in_progress">
+        <source>Calls in progress: %1</source>
+        <translation>Käynnissä olevat puhelut: %1</translation>
+    </message>
 </context>
 </TS>

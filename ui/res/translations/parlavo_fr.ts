@@ -1368,5 +1368,9 @@ Voulez-vous vraiment les supprimer quand même ?</translation>
         <source>heard</source>
         <translation>écouté</translation>
     </message>
+    <message id="x_calls_in_progress">
+        <source>Calls in progress: %1</source>
+        <translation>Appels en cours : %1</translation>
+    </message>
 </context>
 </TS>

@@ -1368,5 +1368,9 @@ Biztosan törli őket?</translation>
         <source>heard</source>
         <translation>meghallgatott</translation>
     </message>
+    <message id="x_calls_in_progress">
+        <source>Calls in progress: %1</source>
+        <translation>Folyamatban lévő hívások: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1368,5 +1368,9 @@ Eliminarle comunque?</translation>
         <source>heard</source>
         <translation>ascoltato</translation>
     </message>
+    <message id="x_calls_in_progress">
+        <source>Calls in progress: %1</source>
+        <translation>Chiamate in corso: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1368,5 +1368,9 @@ Weet u zeker dat u ze toch wilt verwijderen?</translation>
         <source>heard</source>
         <translation>gehoord</translation>
     </message>
+    <message id="x_calls_in_progress">
+        <source>Calls in progress: %1</source>
+        <translation>Lopende gesprekken: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1368,5 +1368,9 @@ Er du sikker på at du vil slette dei likevel?</translation>
         <source>heard</source>
         <translation>høyrd</translation>
     </message>
+    <message id="x_calls_in_progress">
+        <source>Calls in progress: %1</source>
+        <translation>Samtalar som går føre seg: %1</translation>
+    </message>
 </context>
 </TS>
