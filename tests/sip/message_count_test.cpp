@@ -47,7 +47,10 @@ TEST(MessageCountTest, FollowsEveryChangeOfTheStore) {
       {"a call without a message stored", [] { Store(5, 0, 0); }, false, {1, 1}},
       {"another new message", [] { Store(6, 7, 0); }, true, {2, 1}},
       {"one marked heard", [] { Store(6, 7, 1); }, true, {1, 2}},
-      {"all marked heard (remote control)", [] { engine::MarkAllHeard(); }, true, {0, 3}},
+      {"all marked heard (remote control)",
+       [] { engine::MarkHeard({"CALL0001.IDX", "CALL0002.IDX", "CALL0003.IDX", "CALL0004.IDX", "CALL0005.IDX", "CALL0006.IDX"}); },
+       true,
+       {0, 3}},
       {"a recording written", [] { std::ofstream("CALL0006.ALW") << "x"; }, false, {0, 3}},
       {"a record moved to the trash",
        [] {
