@@ -17,6 +17,7 @@ namespace {
 
 using namespace parlavo;
 using namespace std::chrono;
+namespace fs = std::filesystem;
 
 constexpr int kRounds = 20;
 

@@ -82,9 +82,10 @@ TEST_F(SipTlsTest, TrustedCertificateWithTheRightNameRegistersAndACallGetsThroug
   EXPECT_TRUE(IsStretchOf(voice, ReadFile(Data("CALL0001.ALW")))) << "the caller's voice was not recorded";
 }
 
-// The outbound proxy's certificate shows the proxy's name, not the registrar's.
+// The outbound proxy's certificate shows the proxy's name; kamailio has
+// none for the registrar's (asked for it, it shows default.example).
 TEST_F(SipTlsTest, OutboundProxyIsCheckedAgainstItsOwnName) {
-  Config({{"sip_registrar", "sip:provider.example"}, {"sip_outbound_proxy", At("proxy.example")}});
+  Config({{"sip_registrar", "sip:registrar.example"}, {"sip_outbound_proxy", At("proxy.example")}});
   StartRegistered();
   EXPECT_EQ(std::string::npos, Output("parlavod.err").find("SIPAPI")) << Output("parlavod.err");
 }
