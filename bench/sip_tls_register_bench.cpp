@@ -40,7 +40,8 @@ engine::EngineLink Link() {
 // Milliseconds from opening the line with `settings` to its registration;
 // -1 when it did not register within ten seconds.
 double RegistrationMs(const test::TempWorkDir& dir, const std::string& settings) {
-  dir.Write("PARLAVO.CFG", settings + "com_device=4\nsip_user=parlavo\nsip_local_port=0\nsip_local_address=127.0.0.1\n");
+  dir.Write("PARLAVO.CFG",
+            settings + "com_device=4\nsip_user=parlavo\nsip_local_port=0\nsip_local_address=127.0.0.1\n");
   std::ofstream(dir.path() / "sip.pwd") << e2e::kSipPassword << "\n";
   fs::permissions(dir.path() / "sip.pwd", fs::perms::owner_read | fs::perms::owner_write);
   sip::test::LineEvents events;
@@ -50,7 +51,8 @@ double RegistrationMs(const test::TempWorkDir& dir, const std::string& settings)
   if (line->LineOpen([&](int code, const void* payload) { events.Record(code, payload); }) != 0) return -1;
   std::unique_lock lock(events.mutex);
   const bool up = events.changed.wait_for(lock, 10s, [&] {
-    return std::any_of(events.lines.begin(), events.lines.end(), [](const std::string& l) { return l.starts_with("up"); });
+    return std::any_of(events.lines.begin(), events.lines.end(),
+                       [](const std::string& l) { return l.starts_with("up"); });
   });
   const double ms = duration<double, std::milli>(steady_clock::now() - start).count();
   lock.unlock();
@@ -94,8 +96,10 @@ int main() {
     int failed = 0;
     for (int round = 0; round < kRounds; ++round) {
       const double ms = RegistrationMs(dir, settings);
-      if (ms < 0) ++failed;
-      else times.push_back(ms);
+      if (ms < 0)
+        ++failed;
+      else
+        times.push_back(ms);
     }
     std::printf("  %-3s  p50 %6.1f  p90 %6.1f  max %6.1f  failed %d\n", name.c_str(), Percentile(times, 0.5),
                 Percentile(times, 0.9), Percentile(times, 1.0), failed);

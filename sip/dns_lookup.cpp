@@ -31,7 +31,8 @@ bool SameName(std::string a, std::string b) {
 // A question in DNS wire form (RFC 1035 4.1), recursion desired; empty
 // when the name cannot be put in one.
 std::vector<uint8_t> Question(const std::string& name, int type, uint16_t id) {
-  std::vector<uint8_t> q = {static_cast<uint8_t>(id >> 8), static_cast<uint8_t>(id), 0x01, 0x00, 0, 1, 0, 0, 0, 0, 0, 0};
+  std::vector<uint8_t> q = {
+      static_cast<uint8_t>(id >> 8), static_cast<uint8_t>(id), 0x01, 0x00, 0, 1, 0, 0, 0, 0, 0, 0};
   std::istringstream labels(name);
   for (std::string label; std::getline(labels, label, '.');) {
     if (label.empty() || label.size() > 63) return {};
@@ -52,7 +53,8 @@ void ForEachAnswer(const std::vector<uint8_t>& answer, int type, Each each) {
   for (int i = 0; i < ns_msg_count(msg, ns_s_an); ++i) {
     ns_rr rr;
     if (ns_parserr(&msg, ns_s_an, i, &rr) != 0) return;
-    if (ns_rr_type(rr) == type && ns_rr_class(rr) == ns_c_in) each(msg, ns_rr_rdata(rr), ns_rr_rdata(rr) + ns_rr_rdlen(rr));
+    if (ns_rr_type(rr) == type && ns_rr_class(rr) == ns_c_in)
+      each(msg, ns_rr_rdata(rr), ns_rr_rdata(rr) + ns_rr_rdlen(rr));
   }
 }
 
@@ -82,15 +84,19 @@ DnsLookup::DnsLookup(std::string server, std::string hostsFile)
   if (host.starts_with('[')) {
     const size_t close = host.find(']');
     if (close == std::string::npos) return;
-    if (host.size() > close + 2 && host[close + 1] == ':') port_ = static_cast<uint16_t>(std::atoi(host.c_str() + close + 2));
+    if (host.size() > close + 2 && host[close + 1] == ':')
+      port_ = static_cast<uint16_t>(std::atoi(host.c_str() + close + 2));
     host = host.substr(1, close - 1);
-  } else if (const size_t colon = host.find(':'); colon != std::string::npos && host.find(':', colon + 1) == std::string::npos) {
+  } else if (const size_t colon = host.find(':');
+             colon != std::string::npos && host.find(':', colon + 1) == std::string::npos) {
     port_ = static_cast<uint16_t>(std::atoi(host.c_str() + colon + 1));
     host.resize(colon);
   }
   if (port_ == 0) return;
-  if (inet_pton(AF_INET, host.c_str(), address_) == 1) family_ = AF_INET;
-  else if (inet_pton(AF_INET6, host.c_str(), address_) == 1) family_ = AF_INET6;
+  if (inet_pton(AF_INET, host.c_str(), address_) == 1)
+    family_ = AF_INET;
+  else if (inet_pton(AF_INET6, host.c_str(), address_) == 1)
+    family_ = AF_INET6;
 }
 
 std::vector<uint8_t> DnsLookup::Ask(const std::string& name, int type) const {
@@ -199,7 +205,8 @@ std::vector<std::string> DnsLookup::Addresses(const std::string& name) const {
     ForEachAnswer(Ask(name, type), type, [&](const ns_msg&, const uint8_t* at, const uint8_t* end) {
       char text[INET6_ADDRSTRLEN];
       const int family = type == ns_t_a ? AF_INET : AF_INET6;
-      if (end - at == (family == AF_INET ? 4 : 16) && inet_ntop(family, at, text, sizeof text)) found.emplace_back(text);
+      if (end - at == (family == AF_INET ? 4 : 16) && inet_ntop(family, at, text, sizeof text))
+        found.emplace_back(text);
     });
   }
   return found;
@@ -216,7 +223,8 @@ std::vector<std::string> DnsLookup::HostsFileAddresses(const std::string& name) 
     uint8_t bytes[16];
     if (inet_pton(AF_INET, address.c_str(), bytes) != 1 && inet_pton(AF_INET6, address.c_str(), bytes) != 1) continue;
     for (std::string alias; words >> alias;)
-      if (SameName(alias, name) && std::find(found.begin(), found.end(), address) == found.end()) found.push_back(address);
+      if (SameName(alias, name) && std::find(found.begin(), found.end(), address) == found.end())
+        found.push_back(address);
   }
   return found;
 }

@@ -1,6 +1,7 @@
 #include "sip/next_hops.h"
 
 #include <arpa/inet.h>
+
 #include <algorithm>
 
 #include "sip/sip_settings.h"
@@ -26,7 +27,8 @@ std::string NextHops::Resolve() {
   if (family_) std::erase_if(hops, [&](const SipHop& hop) { return FamilyOf(hop.address) != family_; });
   if (hops.empty())
     return "The address of \"" + Host() + "\" cannot be found (" +
-           (dns_.Server().empty() ? std::string("hosts file and the system's DNS") : "hosts file and DNS server " + dns_.Server()) +
+           (dns_.Server().empty() ? std::string("hosts file and the system's DNS")
+                                  : "hosts file and DNS server " + dns_.Server()) +
            ", " + transport_ + ").";
   hops_ = std::move(hops);
   current_ = 0;

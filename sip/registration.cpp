@@ -70,9 +70,11 @@ void SipLine::OnRegisterResponse(int err, const struct sip_msg* msg) {
   }
   const std::string refusal = tlsCheck_.TakeRefusal();
   if (!refusal.empty())
-    RegistrationFailed(p + "The " + (settings_.outboundProxy.empty() ? "registrar " + settings_.registrar
-                                                                       : "outbound proxy " + settings_.outboundProxy) +
-                       " was reached, but its certificate was refused: " + refusal + " The line tries again by itself.");
+    RegistrationFailed(p + "The " +
+                       (settings_.outboundProxy.empty() ? "registrar " + settings_.registrar
+                                                        : "outbound proxy " + settings_.outboundProxy) +
+                       " was reached, but its certificate was refused: " + refusal +
+                       " The line tries again by itself.");
   else if (err || !msg)
     RegistrationFailed(p + "The registrar " + settings_.registrar + " cannot be reached (" + ErrorText(err) +
                        ").\nThe line registers again by itself.");

@@ -84,7 +84,7 @@ std::string HostOf(const std::string& hostPort) {
   if (hostPort.starts_with('[')) return hostPort.substr(1, hostPort.find(']') - 1);
   const size_t colon = hostPort.find(':');
   return colon != std::string::npos && hostPort.find(':', colon + 1) == std::string::npos ? hostPort.substr(0, colon)
-                                                                                             : hostPort;
+                                                                                          : hostPort;
 }
 
 bool IsAddress(const std::string& host) {

@@ -69,7 +69,8 @@ std::string NamesOf(X509* cert) {
   const X509_NAME* subject = X509_get_subject_name(cert);
   const int at = X509_NAME_get_index_by_NID(subject, NID_commonName, -1);
   const ASN1_STRING* cn = at < 0 ? nullptr : X509_NAME_ENTRY_get_data(X509_NAME_get_entry(subject, at));
-  return cn ? std::string(reinterpret_cast<const char*>(ASN1_STRING_get0_data(cn)), static_cast<size_t>(ASN1_STRING_length(cn)))
+  return cn ? std::string(reinterpret_cast<const char*>(ASN1_STRING_get0_data(cn)),
+                          static_cast<size_t>(ASN1_STRING_length(cn)))
             : "no name";
 }
 
@@ -139,9 +140,12 @@ bool UseOwnCertificate(SSL_CTX* context) {
   uint32_t serial = 0;
   if (!key || !cert || RAND_bytes(reinterpret_cast<unsigned char*>(&serial), sizeof serial) != 1) return false;
   X509_NAME* name = X509_get_subject_name(cert.get());
-  return X509_set_version(cert.get(), 2) == 1 && ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), serial >> 1) == 1 &&
-         X509_gmtime_adj(X509_getm_notBefore(cert.get()), -3600) && X509_gmtime_adj(X509_getm_notAfter(cert.get()), kOwnCertificateSeconds) &&
-         X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("parlavo"), -1, -1, 0) == 1 &&
+  return X509_set_version(cert.get(), 2) == 1 &&
+         ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), serial >> 1) == 1 &&
+         X509_gmtime_adj(X509_getm_notBefore(cert.get()), -3600) &&
+         X509_gmtime_adj(X509_getm_notAfter(cert.get()), kOwnCertificateSeconds) &&
+         X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("parlavo"), -1, -1,
+                                    0) == 1 &&
          X509_set_issuer_name(cert.get(), name) == 1 && X509_set_pubkey(cert.get(), key.get()) == 1 &&
          X509_sign(cert.get(), key.get(), EVP_sha256()) > 0 && SSL_CTX_use_certificate(context, cert.get()) == 1 &&
          SSL_CTX_use_PrivateKey(context, key.get()) == 1;

@@ -146,22 +146,24 @@ class Kamailio {
     port_ = port ? port : FreePort();
     fs::create_directories(dir_);
     const std::string listen = (address_.find(':') == std::string::npos ? address_ : "[" + address_ + "]") + ":";
-    std::vector<std::string> argv{Which("setsid"), Which("kamailio"), "-f", ConfigFile(), "-DD", "-E", "-Y", dir_.string(),
-                                  "-w", dir_.string(), "-m", "32", "-M", "8", "-l", "udp:" + listen + std::to_string(port_),
-                                  "-l", "tcp:" + listen + std::to_string(port_), "-A", "ACCOUNT=\"" + accountUser_ + "\"",
-                                  "-A", "PASSWORD=\"" + password + "\"", "-A", "MAX_EXPIRES=" + std::to_string(maxExpires)};
+    const std::string config = tlsConfig_.empty() ? ConfigFile() : WithTls();
+    const std::string portText = std::to_string(port_);
+    std::vector<std::string> argv{Which("setsid"), Which("kamailio"), "-f", config, "-DD", "-E", "-Y", dir_.string()};
+    argv.insert(argv.end(), {"-w", dir_.string(), "-m", "32", "-M", "8", "-l", "udp:" + listen + portText, "-l",
+                             "tcp:" + listen + portText, "-A", "ACCOUNT=\"" + accountUser_ + "\"", "-A",
+                             "PASSWORD=\"" + password + "\"", "-A", "MAX_EXPIRES=" + std::to_string(maxExpires)});
     if (!tlsConfig_.empty()) {
       tlsPort_ = tlsPort_ ? tlsPort_ : FreePort();
-      std::ofstream(dir_ / "kamailio-tls.cfg") << "#!KAMAILIO\nenable_tls=yes\nloadmodule \"tls.so\"\nmodparam(\"tls\", "
-                                               << "\"config\", \"" << tlsConfig_.string() << "\")\nimport_file \""
-                                               << ConfigFile() << "\"\n";
-      argv[3] = (dir_ / "kamailio-tls.cfg").string();
       argv.insert(argv.end(), {"-l", "tls:" + listen + std::to_string(tlsPort_)});
     }
     // In a session of its own (setsid), so that Stop reaches every worker.
     process_ = Child(argv, dir_ / "kamailio", dir_.string());
-    return WaitUntil([&] { return Listening(SOCK_DGRAM, port_) && Listening(SOCK_STREAM, port_) &&
-                                  (!tlsPort_ || Listening(SOCK_STREAM, tlsPort_)); }, 10s);
+    return WaitUntil(
+        [&] {
+          return Listening(SOCK_DGRAM, port_) && Listening(SOCK_STREAM, port_) &&
+                 (!tlsPort_ || Listening(SOCK_STREAM, tlsPort_));
+        },
+        10s);
   }
   // Ends it with all its workers (some outlive the main process), and waits
   // until the port is free again.
@@ -171,8 +173,12 @@ class Kamailio {
     process_.Kill(SIGTERM);
     process_.WaitExit(5s);
     kill(-group, SIGKILL);
-    WaitUntil([&] { return !Listening(SOCK_DGRAM, port_) && !Listening(SOCK_STREAM, port_) &&
-                           (!tlsPort_ || !Listening(SOCK_STREAM, tlsPort_)); }, 5s);
+    WaitUntil(
+        [&] {
+          return !Listening(SOCK_DGRAM, port_) && !Listening(SOCK_STREAM, port_) &&
+                 (!tlsPort_ || !Listening(SOCK_STREAM, tlsPort_));
+        },
+        5s);
   }
 
   int Port() const { return port_; }
@@ -192,6 +198,13 @@ class Kamailio {
 
  private:
   bool Listening(int type, int port) const { return PortTaken(type, port, address_); }
+  // A configuration that loads the TLS module, then docs/kamailio.cfg; its path.
+  std::string WithTls() const {
+    const fs::path file = dir_ / "kamailio-tls.cfg";
+    std::ofstream(file) << "#!KAMAILIO\nenable_tls=yes\nloadmodule \"tls.so\"\nmodparam(\"tls\", \"config\", \""
+                        << tlsConfig_.string() << "\")\nimport_file \"" << ConfigFile() << "\"\n";
+    return file.string();
+  }
 
   fs::path dir_;
   std::string accountUser_;

@@ -34,7 +34,8 @@ class SipTlsTest : public SipE2eTest {
     const test::TestCa::Issued nameless = ca.Issue("default.example");  // for a client that names no server
     std::ofstream tls(dir / "tls.cfg");
     tls << "[client:default]\nverify_certificate = no\nrequire_certificate = no\n"
-        << "[server:default]\n" << Profile(nameless);
+        << "[server:default]\n"
+        << Profile(nameless);
     std::vector<std::string> zone;
     for (const auto& [name, issued] : served) {
       ASSERT_FALSE(issued.certificate.empty()) << ca.Errors() << stranger.Errors();
@@ -97,16 +98,21 @@ TEST_F(SipTlsTest, EachRefusalNamesItsReasonAndTheCertificate) {
     std::vector<std::string> shown;
   };
   const std::vector<Case> cases = {
-      {At("unknown-ca.example"), "",
+      {At("unknown-ca.example"),
+       "",
        {"The registrar " + At("unknown-ca.example") + " was reached, but its certificate was refused: unknown CA",
         "\"CN=unknown-ca.example\"", "comes from \"CN=Parlavo Stranger CA\"", "update-ca-certificates"}},
-      {At("wrong-name.example"), "",
+      {At("wrong-name.example"),
+       "",
        {"name mismatch", "\"CN=someone-else.example\" is made out for someone-else.example, not for wrong-name.example",
         "sip_registrar"}},
       {At("expired.example"), "", {"expired: the certificate \"CN=expired.example\" expired on 2020-01-02 00:00 UTC"}},
-      {At("future.example"), "",
-       {"not yet valid: the certificate \"CN=future.example\" is valid only from 2040-01-01 00:00 UTC", "date and time"}},
-      {"sip:provider.example", At("expired.example"),
+      {At("future.example"),
+       "",
+       {"not yet valid: the certificate \"CN=future.example\" is valid only from 2040-01-01 00:00 UTC",
+        "date and time"}},
+      {"sip:provider.example",
+       At("expired.example"),
        {"The outbound proxy " + At("expired.example") + " was reached, but its certificate was refused: expired"}},
   };
   ASSERT_EQ(0, SetSipPassword(kSipPassword, Data("")));

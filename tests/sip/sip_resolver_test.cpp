@@ -18,23 +18,22 @@ class SipResolverTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dns_ = std::make_unique<parlavo::test::TestDnsServer>(
-        dir_.path() / "dns",
-        std::vector<std::string>{
-            "naptr-record=provider.example,10,10,S,SIP+D2T,,_sip._tcp.provider.example",
-            "naptr-record=provider.example,20,10,S,SIPS+D2T,,_sips._tcp.provider.example",
-            "srv-host=_sip._tcp.provider.example,sip2.provider.example,5071,20,0",
-            "srv-host=_sip._tcp.provider.example,sip1.provider.example,5070,10,0",
-            "srv-host=_sips._tcp.provider.example,tls.provider.example,5081,10,0",
-            "host-record=sip1.provider.example,127.0.0.1",
-            "host-record=sip2.provider.example,127.0.0.2,::1",
-            "host-record=tls.provider.example,127.0.0.3",
-            // NAPTR leads elsewhere than the usual SRV name.
-            "naptr-record=odd.example,10,10,S,SIP+D2U,,_sip._udp.elsewhere.example",
-            "srv-host=_sip._udp.elsewhere.example,sip1.provider.example,6000,10,0",
-            "srv-host=_sip._udp.srv-only.example,sip1.provider.example,5090,10,0",
-            "host-record=srv-only.example,127.0.0.8",
-            "host-record=plain.example,127.0.0.9",
-        });
+        dir_.path() / "dns", std::vector<std::string>{
+                                 "naptr-record=provider.example,10,10,S,SIP+D2T,,_sip._tcp.provider.example",
+                                 "naptr-record=provider.example,20,10,S,SIPS+D2T,,_sips._tcp.provider.example",
+                                 "srv-host=_sip._tcp.provider.example,sip2.provider.example,5071,20,0",
+                                 "srv-host=_sip._tcp.provider.example,sip1.provider.example,5070,10,0",
+                                 "srv-host=_sips._tcp.provider.example,tls.provider.example,5081,10,0",
+                                 "host-record=sip1.provider.example,127.0.0.1",
+                                 "host-record=sip2.provider.example,127.0.0.2,::1",
+                                 "host-record=tls.provider.example,127.0.0.3",
+                                 // NAPTR leads elsewhere than the usual SRV name.
+                                 "naptr-record=odd.example,10,10,S,SIP+D2U,,_sip._udp.elsewhere.example",
+                                 "srv-host=_sip._udp.elsewhere.example,sip1.provider.example,6000,10,0",
+                                 "srv-host=_sip._udp.srv-only.example,sip1.provider.example,5090,10,0",
+                                 "host-record=srv-only.example,127.0.0.8",
+                                 "host-record=plain.example,127.0.0.9",
+                             });
     if (!dns_->Start()) GTEST_SKIP() << "dnsmasq is not installed (scripts/install-deps.sh installs it)";
     std::ofstream(dir_.path() / "hosts") << "# the owner's names\n127.0.0.5  pbx.home  pbx # the PBX\n::1 pbx6.home\n";
   }

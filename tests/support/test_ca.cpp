@@ -71,8 +71,8 @@ bool TestCa::Create() {
          Run(Join({"req", "-new", "-config", config, "-keyout", d + "int.key", "-out", d + "int.csr", "-subj",
                    "/CN=" + name_ + " Intermediate"},
                   kNewKey)) &&
-         Run({"ca", "-batch", "-config", config, "-cert", d + "root.pem", "-keyfile", d + "root.key", "-in", d + "int.csr",
-              "-out", d + "int.pem", "-extensions", "int_ext", "-days", "30", "-notext"});
+         Run({"ca", "-batch", "-config", config, "-cert", d + "root.pem", "-keyfile", d + "root.key", "-in",
+              d + "int.csr", "-out", d + "int.pem", "-extensions", "int_ext", "-days", "30", "-notext"});
 }
 
 TestCa::Issued TestCa::Issue(const std::string& commonName, const std::string& from, const std::string& until) {
@@ -80,12 +80,21 @@ TestCa::Issued TestCa::Issue(const std::string& commonName, const std::string& f
   std::ofstream(stem + ".ext") << "[server_ext]\nbasicConstraints = CA:FALSE\nkeyUsage = critical,digitalSignature\n"
                                << "extendedKeyUsage = serverAuth\nsubjectAltName = DNS:" << commonName << "\n";
   const std::string config = (dir_ / "ca.cnf").string();
-  std::vector<std::string> sign{"ca",   "-batch",          "-config", config,        "-cert",       (dir_ / "int.pem").string(),
-                                "-keyfile", (dir_ / "int.key").string(), "-in", stem + ".csr", "-out", stem + ".pem",
-                                "-extfile", stem + ".ext", "-extensions", "server_ext", "-notext"};
-  if (from.empty()) sign.insert(sign.end(), {"-days", "1"});
-  else sign.insert(sign.end(), {"-startdate", from, "-enddate", until});
-  if (!Run(Join({"req", "-new", "-config", config, "-keyout", stem + ".key", "-out", stem + ".csr", "-subj", "/CN=" + commonName},
+  std::vector<std::string> sign{"ca",          "-batch",
+                                "-config",     config,
+                                "-cert",       (dir_ / "int.pem").string(),
+                                "-keyfile",    (dir_ / "int.key").string(),
+                                "-in",         stem + ".csr",
+                                "-out",        stem + ".pem",
+                                "-extfile",    stem + ".ext",
+                                "-extensions", "server_ext",
+                                "-notext"};
+  if (from.empty())
+    sign.insert(sign.end(), {"-days", "1"});
+  else
+    sign.insert(sign.end(), {"-startdate", from, "-enddate", until});
+  if (!Run(Join({"req", "-new", "-config", config, "-keyout", stem + ".key", "-out", stem + ".csr", "-subj",
+                 "/CN=" + commonName},
                 kNewKey)) ||
       !Run(sign))
     return {};
