@@ -147,6 +147,7 @@ inline constexpr TextKey kSipAuthUser{"sip_auth_user", ""};           // authent
 inline constexpr TextKey kSipDisplayName{"sip_display_name", ""};     // display name in From
 inline constexpr TextKey kSipTransport{"sip_transport", "udp"};       // udp, tcp or tls
 inline constexpr IntKey kSipTlsVerify{"sip_tls_verify", 1};           // 0: server certificate unchecked (warned)
+inline constexpr TextKey kSipDnsServer{"sip_dns_server", ""};         // DNS server for names; empty: the system's
 inline constexpr TextKey kSipLocalAddress{"sip_local_address", ""};   // address to bind; empty: toward the registrar
 inline constexpr IntKey kSipLocalPort{"sip_local_port", 5060};        // local SIP port; 0: any free port
 inline constexpr IntKey kSipRtpPortMin{"sip_rtp_port_min", 10000};    // lowest RTP port

@@ -20,6 +20,8 @@ packages=(
   trayer dbus-daemon  # a tray for the screenshots, a session bus for a test
   file help2man lintian  # the Debian package: cpack's dependency search, manual pages, its check
   libre-dev  # the SIP line's stack
+  # A DNS server and kamailio's TLS module: the SIP line's tests of providers by name and of TLS.
+  dnsmasq-base kamailio-tls-modules
   # The SIP line's test peers: a registrar and proxy, and a SIP user agent.
   kamailio baresip-core
   iproute2 nftables coturn  # the NAT test's home router (namespaces, masquerade) and STUN server

@@ -57,8 +57,7 @@ void SipLine::PlaceCallback() {
   if (!offer) return;
   const std::string target = "sip:" + callbackNumber_ + "@" + UriHostPort(settings_.registrar);
   const std::string account = AccountUri();
-  std::string proxy = settings_.outboundProxy;
-  if (!proxy.empty() && proxy.find(";lr") == std::string::npos) proxy += ";lr";
+  const std::string proxy = hops_->Route();
   const char* routes[] = {proxy.c_str()};
   const int err = sipsess_connect(&call->sess, sessionSocket_, target.c_str(),
                                   settings_.displayName.empty() ? nullptr : settings_.displayName.c_str(),

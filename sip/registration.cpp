@@ -1,6 +1,3 @@
-#include <openssl/ssl.h>
-#include <openssl/x509v3.h>
-
 #include <algorithm>
 
 #include "platform/clock.h"
@@ -27,16 +24,6 @@ std::string WithTransport(const std::string& uri, const std::string& transport) 
 
 }  // namespace
 
-int VerifyServer(struct tls* tls, const std::string& host) {
-  SSL_CTX* context = tls_openssl_context(tls);
-  if (!context || SSL_CTX_set_default_verify_paths(context) != 1) return EINVAL;
-  X509_VERIFY_PARAM* param = SSL_CTX_get0_param(context);
-  const bool literal = X509_VERIFY_PARAM_set1_ip_asc(param, host.c_str()) == 1;
-  if (!literal && X509_VERIFY_PARAM_set1_host(param, host.c_str(), host.size()) != 1) return EINVAL;
-  SSL_CTX_set_verify(context, SSL_VERIFY_PEER, nullptr);
-  return 0;
-}
-
 std::string SipLine::AccountUri() const { return "sip:" + settings_.user + "@" + UriHostPort(settings_.registrar); }
 
 // Registers, or registers again after a failure. libre renews a registration
@@ -46,9 +33,10 @@ void SipLine::Register() {
   registration_ = static_cast<struct sipreg*>(mem_deref(registration_));
   const std::string registrar = WithTransport(settings_.registrar, settings_.transport);
   const std::string account = AccountUri();
-  std::string proxy = settings_.outboundProxy;
-  if (!proxy.empty() && proxy.find(";lr") == std::string::npos) proxy += ";lr";
+  RememberServerAddresses();
+  const std::string proxy = hops_->Route();
   const char* routes[] = {proxy.c_str()};
+  tlsCheck_.TakeRefusal();
   const int err = sipreg_register(&registration_, sip_, registrar.c_str(), account.c_str(),
                                   settings_.displayName.empty() ? nullptr : settings_.displayName.c_str(),
                                   account.c_str(), settings_.expiry, settings_.user.c_str(),
@@ -77,7 +65,18 @@ void SipLine::OnRegisterResponse(int err, const struct sip_msg* msg) {
     return;
   }
   const std::string p = kPrefix;
-  if (err || !msg)
+  if ((err || !msg || msg->scode == 503) && hops_->TryNext()) {
+    Post(kQueueRegister);  // the next server the name leads to
+    return;
+  }
+  const std::string refusal = tlsCheck_.TakeRefusal();
+  if (!refusal.empty())
+    RegistrationFailed(p + "The " +
+                       (settings_.outboundProxy.empty() ? "registrar " + settings_.registrar
+                                                        : "outbound proxy " + settings_.outboundProxy) +
+                       " was reached, but its certificate was refused: " + refusal +
+                       " The line tries again by itself.");
+  else if (err || !msg)
     RegistrationFailed(p + "The registrar " + settings_.registrar + " cannot be reached (" + ErrorText(err) +
                        ").\nThe line registers again by itself.");
   else
@@ -112,7 +111,9 @@ void SipLine::ScheduleRegister() {
     retryThread_.join();
   }
   retryThread_ = std::jthread([this, pauseMs](std::stop_token stop) {
-    if (os::SleepMs(pauseMs, stop)) Post(kQueueRegister);
+    if (!os::SleepMs(pauseMs, stop)) return;
+    hops_->Resolve();  // a failure keeps the servers found before
+    Post(kQueueRegister);
   });
 }
 
@@ -120,6 +121,12 @@ int SipLine::OnAuth(char** user, char** password, const char*) {
   int err = str_dup(user, settings_.authUser.c_str());
   err |= str_dup(password, settings_.password.c_str());
   return err;
+}
+
+void SipLine::RememberServerAddresses() {
+  for (const std::string& address : hops_->Addresses())
+    if (std::find(registrarAddresses_.begin(), registrarAddresses_.end(), address) == registrarAddresses_.end())
+      registrarAddresses_.push_back(address);
 }
 
 bool SipLine::FromRegistrar(const struct sip_msg* msg) const {

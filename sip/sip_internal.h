@@ -29,12 +29,14 @@
 #include "engine/answer.h"
 #include "engine/call_log.h"
 #include "sip/jitter_buffer.h"
-#include "sip/nat_keepalive.h"
-#include "sip/public_address.h"
 #include "sip/message_lamp.h"
+#include "sip/nat_keepalive.h"
+#include "sip/next_hops.h"
+#include "sip/public_address.h"
 #include "sip/rate_limit.h"
 #include "sip/sip_settings.h"
 #include "sip/telephone_events.h"
+#include "sip/tls_check.h"
 #include "sip/tx_audio.h"
 
 struct sip;
@@ -197,6 +199,7 @@ class SipLine final : public engine::LineDriver {
   void ScheduleRegister();
   std::string AccountUri() const;
   bool FromRegistrar(const struct sip_msg* msg) const;
+  void RememberServerAddresses();
 
   // Behind a home router's NAT (nat_traversal.cpp).
   void StartNatTraversal();
@@ -255,6 +258,8 @@ class SipLine final : public engine::LineDriver {
   struct sipreg* registration_ = nullptr;
   struct dnsc* dns_ = nullptr;
   struct tls* tls_ = nullptr;
+  TlsCheck tlsCheck_;
+  std::unique_ptr<NextHops> hops_;  // made before libre's thread needs it, then shared with the retry thread
   struct tmr* tickTimer_ = nullptr;
   struct tmr* stopTimer_ = nullptr;
   std::string localAddress_;
@@ -292,8 +297,5 @@ int AnswerHandler(const struct sip_msg* msg, void* arg);
 void EstablishedHandler(const struct sip_msg* msg, void* arg);
 void InfoHandler(struct sip* sip, const struct sip_msg* msg, void* arg);
 void CloseHandler(int err, const struct sip_msg* msg, void* arg);
-// Makes TLS connections check the server's certificate against the system's
-// CAs and `host`; 0 or an error number.
-int VerifyServer(struct tls* tls, const std::string& host);
 
 }  // namespace parlavo::sip

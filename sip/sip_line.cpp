@@ -75,19 +75,17 @@ int StartLibre() {
   return result;
 }
 
-// The local address of the route toward `host` (a UDP socket connected to
-// it sends nothing); empty when the host cannot be resolved.
-std::string LocalAddressToward(const std::string& host, std::vector<std::string>& resolved) {
+// The local address of the route toward `address` (a UDP socket connected
+// to it sends nothing); empty when there is none.
+std::string LocalAddressToward(const std::string& address) {
   addrinfo hints{};
   hints.ai_socktype = SOCK_DGRAM;
+  hints.ai_flags = AI_NUMERICHOST;
   addrinfo* found = nullptr;
-  if (host.empty() || getaddrinfo(host.c_str(), "5060", &hints, &found) != 0) return {};
+  if (getaddrinfo(address.c_str(), "5060", &hints, &found) != 0) return {};
   std::string local;
-  for (addrinfo* a = found; a; a = a->ai_next) {
+  for (addrinfo* a = found; a && local.empty(); a = a->ai_next) {
     char text[NI_MAXHOST];
-    if (getnameinfo(a->ai_addr, a->ai_addrlen, text, sizeof text, nullptr, 0, NI_NUMERICHOST) == 0)
-      resolved.emplace_back(text);
-    if (!local.empty()) continue;
     const int fd = socket(a->ai_family, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     sockaddr_storage own{};
     socklen_t length = sizeof own;
@@ -99,14 +97,6 @@ std::string LocalAddressToward(const std::string& host, std::vector<std::string>
   }
   freeaddrinfo(found);
   return local;
-}
-
-// "host" of "host:port", "[v6]:port" or "host".
-std::string HostOf(const std::string& hostPort) {
-  if (hostPort.starts_with('[')) return hostPort.substr(1, hostPort.find(']') - 1);
-  const size_t colon = hostPort.find(':');
-  return colon != std::string::npos && hostPort.find(':', colon + 1) == std::string::npos ? hostPort.substr(0, colon)
-                                                                                             : hostPort;
 }
 
 }  // namespace
@@ -265,8 +255,14 @@ std::string SipLine::Setup() {
   char domain[64] = "";
   struct sa servers[4];
   uint32_t serverCount = 4;
-  if (dns_srv_get(domain, sizeof domain, servers, &serverCount) == 0 && serverCount > 0)
-    dnsc_alloc(&dns_, nullptr, servers, serverCount);
+  const std::string& dnsServer = settings_.dnsServer;
+  if (!dnsServer.empty()) {  // names in dialogs (Record-Route, Contact) are asked there too
+    const bool valid = sa_set_str(&servers[0], dnsServer.c_str(), 53) == 0 ||
+                       sa_decode(&servers[0], dnsServer.data(), dnsServer.size()) == 0;
+    serverCount = valid ? 1 : 0;
+  } else if (dns_srv_get(domain, sizeof domain, servers, &serverCount) != 0)
+    serverCount = 0;
+  if (serverCount > 0) dnsc_alloc(&dns_, nullptr, servers, serverCount);
   if (const int err = sip_alloc(&sip_, dns_, kTransactionTableSize, kTransactionTableSize, kTransactionTableSize,
                                 "Parlavo/3.50", SipExit, this))
     return p + "the SIP stack could not start: " + ErrorText(err);
@@ -300,15 +296,18 @@ std::string SipLine::StartMessageLamp() {
 
 std::string SipLine::AddTransport() {
   const std::string p = kPrefix;
-  const std::string registrarHost = HostOf(UriHostPort(settings_.registrar));
-  localAddress_ = LocalAddressToward(registrarHost, registrarAddresses_);
-  if (!settings_.outboundProxy.empty()) {
-    std::vector<std::string> proxy;
-    LocalAddressToward(HostOf(UriHostPort(settings_.outboundProxy)), proxy);
-    registrarAddresses_.insert(registrarAddresses_.end(), proxy.begin(), proxy.end());
-  }
+  const bool proxy = !settings_.outboundProxy.empty();
+  hops_ = std::make_unique<NextHops>(proxy ? settings_.outboundProxy : settings_.registrar, proxy, settings_.transport,
+                                     settings_.dnsServer);
+  if (std::string problem = hops_->Resolve(); !problem.empty()) return p + problem;
+  if (proxy)  // calls may come from the registrar itself too
+    registrarAddresses_ = DnsLookup(settings_.dnsServer).Addresses(HostOf(UriHostPort(settings_.registrar)));
+  const std::string first = hops_->Addresses().front();
+  localAddress_ = LocalAddressToward(first);
   if (!settings_.localAddress.empty()) localAddress_ = settings_.localAddress;
-  if (localAddress_.empty()) return p + "The registrar's address \"" + registrarHost + "\" cannot be resolved.";
+  if (localAddress_.empty()) return p + "No local address leads to " + hops_->Host() + " (" + first + ").";
+  hops_->KeepFamilyOf(localAddress_);
+  RememberServerAddresses();
   struct sa local;
   if (sa_set_str(&local, localAddress_.c_str(), settings_.localPort) != 0)
     return p + "\"" + localAddress_ + "\" is no local address (sip_local_address).";
@@ -320,7 +319,7 @@ std::string SipLine::AddTransport() {
   } else if (settings_.transport == "tls") {
     transport = SIP_TRANSP_TLS;
     err = tls_alloc(&tls_, TLS_METHOD_SSLV23, nullptr, nullptr);
-    if (!err && settings_.tlsVerify) err = VerifyServer(tls_, registrarHost);
+    if (!err) err = tlsCheck_.Setup(tls_, hops_->Host(), settings_.tlsVerify);
     if (!err) err = sip_transp_add(sip_, transport, &local, tls_);
   } else {
     err = sip_transp_add(sip_, transport, &local);

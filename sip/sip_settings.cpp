@@ -46,6 +46,7 @@ SipSettings ReadSipSettings(std::string& problem, std::string& passwordProblem) 
   std::transform(s.transport.begin(), s.transport.end(), s.transport.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   s.tlsVerify = CfgRead(keys::kSipTlsVerify) != 0;
+  s.dnsServer = Trimmed(CfgRead(keys::kSipDnsServer));
   s.localAddress = Trimmed(CfgRead(keys::kSipLocalAddress));
   const int localPort = CfgRead(keys::kSipLocalPort);
   const int rtpMin = CfgRead(keys::kSipRtpPortMin);

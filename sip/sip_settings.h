@@ -18,6 +18,7 @@ struct SipSettings {
   std::string displayName;
   std::string transport;  // udp, tcp, tls
   bool tlsVerify = true;
+  std::string dnsServer;  // sip_dns_server: "" for the system's resolver
   std::string localAddress;
   uint16_t localPort = 5060;
   uint16_t rtpPortMin = 10000;

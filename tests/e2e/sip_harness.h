@@ -93,12 +93,20 @@ inline std::string Which(const std::string& program) {
 
 // True when something holds `port` on `address` (SOCK_DGRAM or SOCK_STREAM).
 inline bool PortTaken(int type, int port, const std::string& address = "127.0.0.1") {
-  const int fd = socket(AF_INET, type, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_port = htons(static_cast<uint16_t>(port));
-  inet_pton(AF_INET, address.c_str(), &a.sin_addr);
-  const bool taken = bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0;
+  sockaddr_storage a{};
+  socklen_t length = sizeof(sockaddr_in);
+  auto* v4 = reinterpret_cast<sockaddr_in*>(&a);
+  auto* v6 = reinterpret_cast<sockaddr_in6*>(&a);
+  if (inet_pton(AF_INET, address.c_str(), &v4->sin_addr) == 1) {
+    v4->sin_family = AF_INET;
+    v4->sin_port = htons(static_cast<uint16_t>(port));
+  } else if (inet_pton(AF_INET6, address.c_str(), &v6->sin6_addr) == 1) {
+    v6->sin6_family = AF_INET6;
+    v6->sin6_port = htons(static_cast<uint16_t>(port));
+    length = sizeof(sockaddr_in6);
+  }
+  const int fd = socket(a.ss_family, type, 0);
+  const bool taken = bind(fd, reinterpret_cast<sockaddr*>(&a), length) != 0;
   close(fd);
   return taken;
 }
@@ -127,20 +135,37 @@ class Kamailio {
       : dir_(dir), accountUser_(std::move(accountUser)), address_(std::move(address)) {}
   ~Kamailio() { Stop(); }
 
+  // From the next start on, TLS too, on a port of its own: the TLS module
+  // with `tlsConfig` (its certificates, chosen by the name a client asks
+  // for), loaded ahead of docs/kamailio.cfg.
+  void UseTls(const fs::path& tlsConfig) { tlsConfig_ = tlsConfig; }
+  // From the next start on, on `address` ("127.0.0.1", "::1").
+  void ListenOn(const std::string& address) { address_ = address; }
+
   // Starts on `port` (0: a free one), granting registrations of at most
   // `maxExpires` seconds; false when it did not come up.
   bool Start(const std::string& password = kSipPassword, int port = 0, int maxExpires = 3600) {
     port_ = port ? port : FreePort();
     fs::create_directories(dir_);
-    const std::string listen = address_ + ":" + std::to_string(port_);
+    const std::string listen = (address_.find(':') == std::string::npos ? address_ : "[" + address_ + "]") + ":";
+    const std::string config = tlsConfig_.empty() ? ConfigFile() : WithTls();
+    const std::string portText = std::to_string(port_);
+    std::vector<std::string> argv{Which("setsid"), Which("kamailio"), "-f", config, "-DD", "-E", "-Y", dir_.string()};
+    argv.insert(argv.end(), {"-w", dir_.string(), "-m", "32", "-M", "8", "-l", "udp:" + listen + portText, "-l",
+                             "tcp:" + listen + portText, "-A", "ACCOUNT=\"" + accountUser_ + "\"", "-A",
+                             "PASSWORD=\"" + password + "\"", "-A", "MAX_EXPIRES=" + std::to_string(maxExpires)});
+    if (!tlsConfig_.empty()) {
+      tlsPort_ = tlsPort_ ? tlsPort_ : FreePort();
+      argv.insert(argv.end(), {"-l", "tls:" + listen + std::to_string(tlsPort_)});
+    }
     // In a session of its own (setsid), so that Stop reaches every worker.
-    process_ = Child({Which("setsid"), Which("kamailio"), "-f", ConfigFile(), "-DD", "-E", "-Y", dir_.string(), "-w", dir_.string(), "-m",
-                      "32", "-M", "8", "-l", "udp:" + listen, "-l", "tcp:" + listen, "-A",
-                      "ACCOUNT=\"" + accountUser_ + "\"", "-A", "PASSWORD=\"" + password + "\"", "-A",
-                      "MAX_EXPIRES=" + std::to_string(maxExpires)},
-                     dir_ / "kamailio", dir_.string());
-    return WaitUntil([&] { return PortTaken(SOCK_DGRAM, port_, address_) && PortTaken(SOCK_STREAM, port_, address_); },
-                     10s);
+    process_ = Child(argv, dir_ / "kamailio", dir_.string());
+    return WaitUntil(
+        [&] {
+          return Listening(SOCK_DGRAM, port_) && Listening(SOCK_STREAM, port_) &&
+                 (!tlsPort_ || Listening(SOCK_STREAM, tlsPort_));
+        },
+        10s);
   }
   // Ends it with all its workers (some outlive the main process), and waits
   // until the port is free again.
@@ -150,11 +175,20 @@ class Kamailio {
     process_.Kill(SIGTERM);
     process_.WaitExit(5s);
     kill(-group, SIGKILL);
-    WaitUntil([&] { return !PortTaken(SOCK_DGRAM, port_, address_) && !PortTaken(SOCK_STREAM, port_, address_); }, 5s);
+    WaitUntil(
+        [&] {
+          return !Listening(SOCK_DGRAM, port_) && !Listening(SOCK_STREAM, port_) &&
+                 (!tlsPort_ || !Listening(SOCK_STREAM, tlsPort_));
+        },
+        5s);
   }
 
   int Port() const { return port_; }
-  std::string Uri() const { return "sip:" + address_ + ":" + std::to_string(port_); }
+  int TlsPort() const { return tlsPort_; }
+  std::string Uri() const {
+    const std::string host = address_.find(':') == std::string::npos ? address_ : "[" + address_ + "]";
+    return "sip:" + host + ":" + std::to_string(port_);
+  }
   std::string Log() const { return ReadAll(dir_ / "kamailio.err"); }
   // The event lines of the log that begin with `what` ("REGISTER", ...).
   std::vector<std::string> Events(const std::string& what) const {
@@ -168,10 +202,21 @@ class Kamailio {
   }
 
  private:
+  bool Listening(int type, int port) const { return PortTaken(type, port, address_); }
+  // A configuration that loads the TLS module, then docs/kamailio.cfg; its path.
+  std::string WithTls() const {
+    const fs::path file = dir_ / "kamailio-tls.cfg";
+    std::ofstream(file) << "#!KAMAILIO\nenable_tls=yes\nloadmodule \"tls.so\"\nmodparam(\"tls\", \"config\", \""
+                        << tlsConfig_.string() << "\")\nimport_file \"" << ConfigFile() << "\"\n";
+    return file.string();
+  }
+
   fs::path dir_;
   std::string accountUser_;
   std::string address_;
+  fs::path tlsConfig_;
   int port_ = 0;
+  int tlsPort_ = 0;
   Child process_;
 };
 
@@ -204,8 +249,9 @@ class Baresip {
   bool Start() {
     fs::create_directories(dir_ / "rec");
     controlPort_ = FreePort();
+    const bool v6 = options_.address.find(':') != std::string::npos;
     std::ofstream(dir_ / "config") << "poll_method epoll\n"
-                                   << "sip_listen " << options_.address << ":0\n"
+                                   << "sip_listen " << (v6 ? "[" + options_.address + "]" : options_.address) << ":0\n"
                                    << "net_interface " << options_.address << "\n"
                                    << "call_local_timeout 60\n"
                                    << "audio_source aufile," << options_.voice << "\n"
