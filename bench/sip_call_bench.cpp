@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "tests/sip/sip_line_fixture.h"
+#include "tests/support/resident_memory.h"
 
 namespace {
 
@@ -22,13 +23,7 @@ using namespace std::chrono;
 using parlavo::sip::test::RtpPacket;
 using parlavo::sip::test::SipPeer;
 
-long ResidentKb() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
-  return 0;
-}
+using parlavo::test::ResidentKb;
 
 double ProcessCpuSeconds() {
   rusage usage{};

@@ -31,6 +31,7 @@
 #include "engine/engine_link.h"
 #include "sip/sip_internal.h"
 #include "tests/sip/sip_peer.h"
+#include "tests/support/resident_memory.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -39,13 +40,7 @@ using namespace std::chrono;
 using parlavo::sip::test::RtpPacket;
 using parlavo::sip::test::SipPeer;
 
-long ResidentKb() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
-  return 0;
-}
+using parlavo::test::ResidentKb;
 
 // The CPU time of the process's threads other than `excluded` (the callers
 // and this thread), from /proc/self/task/*/stat: utime and stime.

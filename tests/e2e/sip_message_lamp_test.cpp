@@ -141,23 +141,20 @@ TEST_F(SipMessageLampTest, BaresipSharingTheAccountShowsTheLamp) {
   agents_.push_back(std::make_unique<Baresip>(dir, options));
   Baresip& phone = *agents_.back();
   ASSERT_TRUE(phone.Start()) << phone.Output();
-  // The event's JSON text of the NOTIFY's body, "/" written as "\/".
-  const auto summary = [&](std::chrono::milliseconds limit) {
-    std::string body = phone.WaitEvent("MWI_NOTIFY", limit).value_or("");
-    std::erase(body, '\\');
-    return body;
+  // baresip prints each NOTIFY's body as it comes; its event over ctrl_tcp may
+  // come before the test's connection, so the printed text is what counts.
+  const auto shows = [&](const std::string& text, std::chrono::milliseconds limit) {
+    return WaitUntil([&] { return phone.Output().find(text) != std::string::npos; }, limit);
   };
-  const std::string dark = summary(20s);
-  EXPECT_NE(std::string::npos, dark.find("Messages-Waiting: no")) << dark << phone.Output() << Output("parlavod.err");
-  EXPECT_NE(std::string::npos, dark.find("Voice-Message: 0/0")) << dark;
+  EXPECT_TRUE(shows("Messages-Waiting: no", 20s)) << phone.Output() << Output("parlavod.err");
+  EXPECT_TRUE(shows("Voice-Message: 0/0", 1s)) << phone.Output();
 
   Baresip& caller = Agent("0301234", NoiseBytes(3, 43));
   caller.Dial(At("1234567"));
   ASSERT_TRUE(caller.WaitEvent("CALL_ESTABLISHED", 10s)) << Output("parlavod.err");
   ASSERT_TRUE(caller.WaitEvent("CALL_CLOSED", 15s));
-  const std::string lit = summary(15s);
-  EXPECT_NE(std::string::npos, lit.find("Messages-Waiting: yes")) << lit;
-  EXPECT_NE(std::string::npos, lit.find("Voice-Message: 1/0")) << lit;
+  EXPECT_TRUE(shows("Messages-Waiting: yes", 15s)) << phone.Output();
+  EXPECT_TRUE(shows("Voice-Message: 1/0", 1s)) << phone.Output();
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <ctime>
 
 #include "tests/e2e/sip_harness.h"
+#include "tests/support/resident_memory.h"
 
 namespace parlavo::e2e {
 
@@ -214,12 +215,6 @@ inline std::vector<TracedMessage> TracedMessages(const std::string& trace) {
   return messages;
 }
 
-// The resident memory of a process in kB (VmRSS of /proc/PID/status; 0 when gone).
-inline long ResidentKb(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.starts_with("VmRSS:")) return std::atol(line.c_str() + 6);
-  return 0;
-}
+using test::ResidentKb;
 
 }  // namespace parlavo::e2e
