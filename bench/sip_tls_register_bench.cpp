@@ -26,17 +26,6 @@ double Percentile(std::vector<double> values, double p) {
   return values.empty() ? 0 : values[static_cast<size_t>(p * static_cast<double>(values.size() - 1))];
 }
 
-engine::EngineLink Link() {
-  return engine::EngineLink{
-      .startCti = [](const std::string&) {},
-      .lastMessageLength = [] { return 0; },
-      .callbackSuppressed = [] { return false; },
-      .setCallbackSuppressed = [](bool) {},
-      .markRemoteControlUsed = [] {},
-      .greetingConversionsRunning = [] { return 0; },
-  };
-}
-
 // Milliseconds from opening the line with `settings` to its registration;
 // -1 when it did not register within ten seconds.
 double RegistrationMs(const test::TempWorkDir& dir, const std::string& settings) {
@@ -45,7 +34,7 @@ double RegistrationMs(const test::TempWorkDir& dir, const std::string& settings)
   std::ofstream(dir.path() / "sip.pwd") << e2e::kSipPassword << "\n";
   fs::permissions(dir.path() / "sip.pwd", fs::perms::owner_read | fs::perms::owner_write);
   sip::test::LineEvents events;
-  auto line = std::make_unique<sip::SipLine>(Link());
+  auto line = std::make_unique<sip::SipLine>(sip::test::IdleEngineLink());
   events.line = line.get();
   const auto start = steady_clock::now();
   if (line->LineOpen([&](engine::CallId call, int code, const void* payload) { events.Record(call, code, payload); }) != 0) return -1;

@@ -91,6 +91,17 @@ class SipSeveralCallsTest : public SipE2eTest {
     }
     EXPECT_EQ(seen.size(), callers.size());
   }
+
+  // Whether each of three calls has recorded two excerpts' worth of its caller.
+  bool ThreeRecordingsUnderWay() {
+    return WaitUntil(
+        [&] {
+          for (const char* name : {"CALL0001.WAV", "CALL0002.WAV", "CALL0003.WAV"})
+            if (!fs::exists(Data(name)) || fs::file_size(Data(name)) < 2 * kExcerptBytes) return false;
+          return true;
+        },
+        15s);
+  }
 };
 
 // All three are answered and stored under numbers of their own; each caller
@@ -140,14 +151,7 @@ TEST_F(SipSeveralCallsTest, StopOrKillWithThreeCallsInProgressKeepsAllThree) {
   StartRegistered();
   std::vector<Caller> callers = ThreeCallers();
   ASSERT_TRUE(DialAtOnce(callers, 30)) << Output("parlavod.err");
-  ASSERT_TRUE(WaitUntil(
-      [&] {
-        for (const char* name : {"CALL0001.WAV", "CALL0002.WAV", "CALL0003.WAV"})
-          if (!fs::exists(Data(name)) || fs::file_size(Data(name)) < 2 * kExcerptBytes) return false;
-        return true;
-      },
-      15s))
-      << Output("parlavod.err");
+  ASSERT_TRUE(ThreeRecordingsUnderWay()) << Output("parlavod.err");
   ASSERT_EQ(0, StopDaemon());
   ExpectEachCallHoldsItsOwnCaller(callers);
   for (const char* stem : {"CALL0001", "CALL0002", "CALL0003"})
@@ -158,14 +162,7 @@ TEST_F(SipSeveralCallsTest, StopOrKillWithThreeCallsInProgressKeepsAllThree) {
   for (Caller& caller : callers) caller.agent->HangUp();
   callers = ThreeCallers();
   ASSERT_TRUE(DialAtOnce(callers, 30)) << Output("parlavod.err");
-  ASSERT_TRUE(WaitUntil(
-      [&] {
-        for (const char* name : {"CALL0001.WAV", "CALL0002.WAV", "CALL0003.WAV"})
-          if (!fs::exists(Data(name)) || fs::file_size(Data(name)) < 2 * kExcerptBytes) return false;
-        return true;
-      },
-      15s))
-      << Output("parlavod.err");
+  ASSERT_TRUE(ThreeRecordingsUnderWay()) << Output("parlavod.err");
   daemon_.Kill(SIGKILL);
   daemon_.WaitExit(5s);
   ASSERT_FALSE(fs::exists(Data("CALL0001.IDX")));

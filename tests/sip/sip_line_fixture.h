@@ -81,6 +81,19 @@ struct LineEvents {
   }
 };
 
+// The engine's side of a line with no engine behind it: no CTI, no
+// callback, no conversions running.
+inline EngineLink IdleEngineLink() {
+  return EngineLink{
+      .startCti = [](const std::string&) {},
+      .lastMessageLength = [] { return 0; },
+      .callbackSuppressed = [] { return false; },
+      .setCallbackSuppressed = [](bool) {},
+      .markRemoteControlUsed = [] {},
+      .greetingConversionsRunning = [] { return 0; },
+  };
+}
+
 class SipLineTest : public ::testing::Test {
  protected:
   void Open(const std::string& settings = "", bool registered = true) {
@@ -111,16 +124,7 @@ class SipLineTest : public ::testing::Test {
   }
   // The clock service a thousand times faster (the registration's pauses).
   void UseFastClock() { os::SetClock(&fastClock_); }
-  EngineLink Link() {
-    return EngineLink{
-        .startCti = [](const std::string&) {},
-        .lastMessageLength = [] { return 0; },
-        .callbackSuppressed = [] { return false; },
-        .setCallbackSuppressed = [](bool) {},
-        .markRemoteControlUsed = [] {},
-        .greetingConversionsRunning = [] { return 0; },
-    };
-  }
+  EngineLink Link() { return IdleEngineLink(); }
   // INVITE, 180, 200 and ACK: the call is up.
   void Connect(const std::string& callId, const std::string& codecs = "8 0 101", const std::string& headers = "") {
     peer_.Invite(callId, "<sip:+49301234@127.0.0.1>", codecs, headers);
